@@ -1,0 +1,30 @@
+#include "text/PathStyle.h"
+
+namespace vexar::text {
+
+PathStyle PathStyle::native()
+{
+#ifdef _WIN32
+    return windows();
+#else
+    return posix();
+#endif
+}
+
+bool PathStyle::isRoot(std::string_view folder) const
+{
+    if (separator == '\\')
+        return folder.size() == 3; // "C:\" is the only three-character folder a picker gives
+    return folder == "/";
+}
+
+std::string PathStyle::join(std::string_view folder, std::string_view name) const
+{
+    std::string path(folder);
+    if (!isRoot(folder))
+        path += separator;
+    path += name;
+    return path;
+}
+
+} // namespace vexar::text

@@ -1,0 +1,37 @@
+#include "text/PathStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace vexar::text {
+namespace {
+
+struct JoinCase {
+    const char* name;
+    PathStyle style;
+    const char* folder;
+    const char* expected;
+};
+
+class PathJoin : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(PathJoin, PutsOneSeparatorExceptAfterARoot)
+{
+    const JoinCase& c = GetParam();
+    EXPECT_EQ(c.style.join(c.folder, "R12.cl"), c.expected) << "folder " << c.folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, PathJoin,
+    testing::Values(
+        // Windows: a drive root already ends in its separator
+        JoinCase{"WindowsFolder", PathStyle::windows(), "D:\\Res", "D:\\Res\\R12.cl"},
+        JoinCase{"WindowsDriveRoot", PathStyle::windows(), "D:\\", "D:\\R12.cl"},
+        JoinCase{"WindowsThreeLetterFolderIsARoot", PathStyle::windows(), "C:\\", "C:\\R12.cl"},
+        JoinCase{"WindowsEmptyFolder", PathStyle::windows(), "", "\\R12.cl"},
+        // POSIX
+        JoinCase{"PosixFolder", PathStyle::posix(), "/srv/res", "/srv/res/R12.cl"},
+        JoinCase{"PosixRoot", PathStyle::posix(), "/", "/R12.cl"},
+        JoinCase{"PosixShortFolderIsNoRoot", PathStyle::posix(), "/ab", "/ab/R12.cl"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexar::text
