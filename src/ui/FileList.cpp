@@ -1,0 +1,168 @@
+#include "ui/FileList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace vexar::ui {
+
+namespace {
+
+QString normalFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath()));
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+#ifdef _WIN32
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+} // namespace
+
+FileList::FileList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    m_folder = normalFolder(QDir::currentPath());
+    read(QString());
+    connect(this, &QListWidget::itemClicked, this, [this] { emit entryClicked(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit entryDoubleClicked(); });
+}
+
+bool FileList::lessByName(const QString& a, const QString& b)
+{
+    const int byLetters = a.compare(b, Qt::CaseInsensitive);
+    if (byLetters != 0)
+        return byLetters < 0;
+    return a < b;
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    read(selectedName());
+}
+
+QString FileList::pattern() const
+{
+    return m_pattern;
+}
+
+QString FileList::folder() const
+{
+    return m_folder;
+}
+
+bool FileList::setFolder(const QString& folder)
+{
+    const QString wanted = normalFolder(folder);
+    if (wanted.isEmpty())
+        return false;
+    if (sameFolder(wanted, m_folder))
+        return true;
+    if (!QFileInfo(wanted).isDir())
+        return false;
+    m_folder = wanted;
+    read(QString());
+    emit folderChanged();
+    return true;
+}
+
+void FileList::refresh()
+{
+    read(selectedName());
+}
+
+QStringList FileList::names() const
+{
+    QStringList all;
+    all.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        all << item(i)->text();
+    return all;
+}
+
+QString FileList::selectedName() const
+{
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+void FileList::selectEntry(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    setCurrentRow(row);
+    emit entryClicked();
+}
+
+bool FileList::readFailed() const
+{
+    return !m_readError.isEmpty();
+}
+
+QString FileList::readError() const
+{
+    return m_readError;
+}
+
+void FileList::keyPressEvent(QKeyEvent* event)
+{
+    const QString before = selectedName();
+    QListWidget::keyPressEvent(event);
+    // Moving the selection with the keys is a click on the entry reached.
+    if (selectedName() != before && !selectedName().isEmpty())
+        emit entryClicked();
+}
+
+void FileList::read(const QString& keepSelected)
+{
+    const QDir dir(QDir::fromNativeSeparators(m_folder));
+    const QFileInfo info(dir.absolutePath());
+    QString error;
+    QStringList found;
+    if (!info.exists())
+        error = tr("dossier introuvable");
+    else if (!info.isDir())
+        error = tr("ce n'est pas un dossier");
+    else if (!dir.isReadable())
+        error = tr("lecture du dossier refusée");
+    else {
+        // Files only, hidden and system files left out; the pattern ignores case.
+        found = dir.entryList(QStringList { m_pattern }, QDir::Files, QDir::Unsorted);
+        std::sort(found.begin(), found.end(), &FileList::lessByName);
+    }
+    m_readError = error;
+
+    // The automatic mode re-reads its folder every second: leave an unchanged list untouched.
+    if (found != names()) {
+        const bool blocked = blockSignals(true);
+        clear();
+        addItems(found);
+        blockSignals(blocked);
+    }
+    const int keep = keepSelected.isEmpty() ? -1 : found.indexOf(keepSelected);
+    if (keep >= 0) {
+        if (currentRow() != keep || !item(keep)->isSelected())
+            setCurrentRow(keep);
+    } else {
+        clearSelection();
+        setCurrentRow(-1);
+    }
+    if (!error.isEmpty())
+        emit readFailure(m_folder, error);
+}
+
+} // namespace vexar::ui
