@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,25 +10,35 @@ namespace vexar::startlist {
 /// labels and the command line give them.
 struct StartListInput {
     std::string startListFile; ///< full path of the start-list file
-    bool starFormat = false;   ///< STAR camera layout, otherwise Lumiscope
-    std::string tempFolder;    ///< where the temporary start-list files go
-    std::string cameraFolder;  ///< where Startlist.csv goes
+    bool starFormat = false; ///< STAR camera layout, otherwise Lumiscope
+    std::string tempFolder; ///< where the temporary start-list files go
+    std::string cameraFolder; ///< where Startlist.csv goes
 };
 
-/// What one run leaves for the window to show. The three lists hold the file's
-/// Windows-1252 bytes, unchanged.
+/// What one run leaves for the window to show. The three lists and the skipped race keys
+/// hold the file's Windows-1252 bytes, unchanged; the failure texts are UTF-8, in French.
 struct StartListOutcome {
-    std::vector<std::string> linesRead;      ///< every line of the start list, in file order
-    std::vector<std::string> cameraRecords;  ///< the records of Startlist.csv, in file order
+    std::vector<std::string> linesRead; ///< every line of the start list, in file order
+    std::vector<std::string> cameraRecords; ///< the records of Startlist.csv, in file order
     std::vector<std::string> temporaryLines; ///< the lines of the temporary start-list files
     std::vector<std::string> skippedRaceKeys; ///< race keys that cannot name a file: no temporary file
-    std::vector<std::string> writeFailures;  ///< files that could not be written: path and reason, in French
-    std::string failure; ///< why the run stopped: the file, the line and the reason; empty when it ran to its end
+    std::vector<std::string> writeFailures; ///< files that could not be written: path and reason, in French
+    std::vector<std::string> filesWritten; ///< UTF-8 paths of the files written, Startlist.csv last
+    std::string
+        failure; ///< why the run stopped: the file, the line and the reason; empty when it ran to its end
+    std::size_t failureLine = 0; ///< 1-based line of the start list that stopped the run; 0 if none did
 
+    /// The start list was read to its end. Files that could not be written are listed in
+    /// writeFailures all the same; the run goes on past them.
     bool ok() const { return failure.empty(); }
 };
 
 /// Converts one start-list file into Startlist.csv and the temporary start-list files.
+///
+/// Every temporary file is written once, with what it holds at the end of the run. A run
+/// that stops at a line (a file that cannot be read, an incomplete event or competitor line)
+/// still writes the temporary files of the races read before that line, and leaves
+/// Startlist.csv as it was. A race key that cannot name a file gets none and is reported.
 StartListOutcome convertStartList(const StartListInput& input);
 
 } // namespace vexar::startlist

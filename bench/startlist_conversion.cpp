@@ -1,0 +1,95 @@
+// Start-list conversion of a big meeting: 20,000 lines in about 1,500 races, and a tenth of
+// it. Reading builds every list in memory; the whole run also writes Startlist.csv and
+// every temporary file.
+#include "startlist/StartListConversion.h"
+#include "startlist/StartListReader.h"
+#include "text/Encoding.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+// About 13 lines a race, as 20,000 lines in 1,500 races.
+std::string makeStartList(int lineCount)
+{
+    static const char* const kNames[]
+        = { "110m haies JU M", "4X100m CA F", "100m finale directe BE F", "50m haies MI M", "4X1 500m ES M",
+              "200m SE/VE F", "60m haies U18/F", "Hauteur", "800m VE M", "1500m CA F" };
+    static const char* const kRounds[] = { "1", "3", "4" };
+    std::string text;
+    int lines = 0;
+    for (int race = 0; lines < lineCount; ++race) {
+        text += std::to_string(race / 4 + 1) + "," + kRounds[race % 3] + "," + std::to_string(race % 4 + 1)
+            + "," + kNames[race % 10] + "\r\n";
+        ++lines;
+        const int competitors = race % 3 == 0 ? 13 : 12;
+        for (int c = 0; c < competitors && lines < lineCount; ++c, ++lines) {
+            if (c == 6 && race % 5 == 0)
+                text += "\r\n"; // an empty line among the competitors now and then
+            else
+                text += "," + std::to_string(race * 16 + c) + "," + std::to_string(c % 8 + 1) + ",NOM"
+                    + std::to_string(c) + ",Prenom" + std::to_string(c) + ",CLUB ATHLETIQUE "
+                    + std::to_string(race % 40) + "\r\n";
+        }
+    }
+    return text;
+}
+
+void BM_ReadStartList(benchmark::State& state)
+{
+    const std::string contents = makeStartList(static_cast<int>(state.range(0)));
+    std::size_t races = 0;
+    for (auto _ : state) {
+        const auto reading = vexar::startlist::readStartList(contents, true);
+        races = reading.temporaryFiles.size();
+        benchmark::DoNotOptimize(reading.cameraRecords.data());
+    }
+    state.counters["races"] = static_cast<double>(races);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * contents.size()));
+}
+BENCHMARK(BM_ReadStartList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertStartList(benchmark::State& state)
+{
+    const fs::path root = fs::temp_directory_path() / ("vexar-bench-startlist-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "camera");
+    fs::create_directories(root / "temp");
+    const std::string contents = makeStartList(static_cast<int>(state.range(0)));
+    std::ofstream(root / "meeting.evt", std::ios::binary) << contents;
+
+    vexar::startlist::StartListInput input;
+    input.startListFile = vexar::text::utf8FromPath(root / "meeting.evt");
+    input.starFormat = true;
+    input.tempFolder = vexar::text::utf8FromPath(root / "temp");
+    input.cameraFolder = vexar::text::utf8FromPath(root / "camera");
+
+    std::uintmax_t written = 0;
+    std::size_t files = 0;
+    for (auto _ : state) {
+        const auto outcome = vexar::startlist::convertStartList(input);
+        if (!outcome.ok() || !outcome.writeFailures.empty()) {
+            state.SkipWithError("the conversion failed");
+            break;
+        }
+        files = outcome.filesWritten.size();
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().filename() != "meeting.evt")
+            written += entry.file_size();
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["MB_written"] = static_cast<double>(written) / 1e6;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written));
+    fs::remove_all(root);
+}
+BENCHMARK(BM_ConvertStartList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+#include "startlist/StartListConversion.h"
+
+#include "startlist/CameraStartList.h"
+#include "startlist/StartListReader.h"
+#include "startlist/TemporaryStartList.h"
+#include "text/Encoding.h"
+#include "text/PathStyle.h"
+#include "text/TextFile.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace vexar::startlist {
+namespace {
+
+// Each temporary file holds a leading part of the run's temporary lines, so they are joined
+// once and every file is written from a prefix of the same text.
+void writeTemporaryFiles(
+    const StartListInput& input, const StartListReading& reading, StartListOutcome& outcome)
+{
+    if (reading.temporaryFiles.empty())
+        return;
+    if (input.tempFolder.empty()) {
+        outcome.writeFailures.push_back(
+            "aucun dossier temporaire n'est choisi : fichiers temporaires non écrits");
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(text::pathFromUtf8(input.tempFolder), ec)) {
+        outcome.writeFailures.push_back(
+            input.tempFolder + " : le dossier temporaire n'existe pas, fichiers temporaires non écrits");
+        return;
+    }
+
+    std::vector<std::size_t> prefixEnds; // bytes of the first n lines, CR LF included
+    prefixEnds.reserve(reading.temporaryLines.size() + 1);
+    prefixEnds.push_back(0);
+    for (const auto& line : reading.temporaryLines)
+        prefixEnds.push_back(prefixEnds.back() + line.size() + 2);
+    const std::string joined = text::joinLines(reading.temporaryLines);
+
+    for (const TemporaryFileEnd& file : reading.temporaryFiles) {
+        const std::filesystem::path path = temporaryFilePath(input.tempFolder, file.raceKey);
+        const std::string reason
+            = text::replaceFile(path, std::string_view(joined).substr(0, prefixEnds[file.lineCount]));
+        if (reason.empty())
+            outcome.filesWritten.push_back(text::utf8FromPath(path));
+        else
+            outcome.writeFailures.push_back(
+                text::utf8FromPath(path) + " : écriture impossible (" + reason + ")");
+    }
+}
+
+} // namespace
+
+StartListOutcome convertStartList(const StartListInput& input)
+{
+    StartListOutcome outcome;
+    if (input.startListFile.empty()) {
+        outcome.failure = "aucune liste de départ n'est choisie";
+        return outcome;
+    }
+    const text::FileRead file = text::readFile(text::pathFromUtf8(input.startListFile));
+    if (!file.ok()) {
+        outcome.failure = input.startListFile + " : lecture impossible (" + file.error + ")";
+        return outcome;
+    }
+
+    StartListReading reading = readStartList(file.bytes, input.starFormat);
+    writeTemporaryFiles(input, reading, outcome);
+    if (reading.ok()) {
+        const std::string path = text::PathStyle::native().join(input.cameraFolder, kCameraStartListName);
+        if (const std::string reason = writeCameraStartList(input.cameraFolder, reading.cameraRecords);
+            reason.empty())
+            outcome.filesWritten.push_back(path);
+        else if (input.cameraFolder.empty())
+            outcome.writeFailures.push_back(reason + " : Startlist.csv non écrit");
+        else
+            outcome.writeFailures.push_back(path + " : écriture impossible (" + reason + ")");
+    } else {
+        outcome.failureLine = reading.failureLine;
+        outcome.failure = input.startListFile + ", ligne " + std::to_string(reading.failureLine) + " : "
+            + reading.failureReason;
+    }
+
+    outcome.linesRead = std::move(reading.lines);
+    outcome.cameraRecords = std::move(reading.cameraRecords);
+    outcome.temporaryLines = std::move(reading.temporaryLines);
+    outcome.skippedRaceKeys = std::move(reading.skippedRaceKeys);
+    return outcome;
+}
+
+} // namespace vexar::startlist

@@ -1,0 +1,193 @@
+// Runs the real vexar-convert binary on start lists in a scratch folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const std::string& word)
+{
+    std::string q = "'";
+    for (const char c : word) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+class StartlistCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = std::string("vexar-cli-startlist-")
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_root = fs::temp_directory_path() / name;
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "camera");
+        fs::create_directories(m_root / "temp");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    CommandRun run(const std::vector<std::string>& args) const
+    {
+        std::string command = quoted(VEXAR_CONVERT) + " startlist";
+        for (const auto& arg : args)
+            command += " " + quoted(arg);
+        command += " >" + quoted((m_root / "out").string()) + " 2>" + quoted((m_root / "err").string());
+        CommandRun result;
+        const int raw = std::system(command.c_str());
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = readAll(m_root / "out");
+        result.err = readAll(m_root / "err");
+        return result;
+    }
+
+    std::string startList(const std::string& name, const std::string& contents) const
+    {
+        std::ofstream(m_root / name, std::ios::binary) << contents;
+        return (m_root / name).string();
+    }
+    std::string camera() const { return (m_root / "camera").string(); }
+    std::string temp() const { return (m_root / "temp").string(); }
+
+    fs::path m_root;
+};
+
+const std::string kOneRace
+    = "12,4,1,110m haies JU M\r\n,123,4,NOMA,Prenoma,CLUBA\r\n,7,5,NOMB,Prenomb,CLUBB\r\n";
+
+TEST_F(StartlistCommand, ConvertsOneStartList)
+{
+    const std::string file = startList("meeting.evt", kOneRace);
+
+    CommandRun result = run({ "--camera", camera(), "--temp", temp(), "--star", file });
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(readAll(m_root / "camera" / "Startlist.csv"),
+        "\r\n\r\n12F1JUM;;;;;;;;110;110m haies JU "
+        "M\r\n;;;4;123;NOMA;Prenoma;CLUBA\r\n;;;5;7;NOMB;Prenomb;CLUBB\r\n");
+    EXPECT_EQ(readAll(m_root / "temp" / "Temp12F1JUM"),
+        "12,F,1,110m haies JU M,\r\n4,123,Prenoma,NOMA,CLUBA\r\n5,7,Prenomb,NOMB,CLUBB\r\n");
+    EXPECT_THAT(result.out, HasSubstr("3 enregistrements"));
+
+    // Without --star the names come in the Lumiscope order; options in any order.
+    result = run({ file, "--temp", temp(), "--camera", camera() });
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(readAll(m_root / "camera" / "Startlist.csv"), HasSubstr(";;;4;123;Prenoma;NOMA;CLUBA\r\n"));
+}
+
+TEST_F(StartlistCommand, SkippedRaceKeyIsAWarningNotAFailure)
+{
+    const std::string file = startList("slash.evt", "9,2,3,200m VE/SE F\r\n,1,1,A,B,C\r\n");
+
+    const CommandRun result = run({ "--camera", camera(), "--temp", temp(), file });
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("\"923VE/S\""));
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(fs::exists(m_root / "camera" / "Startlist.csv"));
+    EXPECT_TRUE(fs::is_empty(m_root / "temp"));
+}
+
+TEST_F(StartlistCommand, StoppedRunSaysWhichFileLineAndWhy)
+{
+    const std::string file = startList("short.evt", kOneRace + "13,4,1\r\n");
+
+    const CommandRun result = run({ "--camera", camera(), "--temp", temp(), file });
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+        "vexar-convert: " + file
+            + ", ligne 4 : ligne d'épreuve incomplète : au moins 4 champs attendus, 3 trouvés\n");
+    EXPECT_FALSE(fs::exists(m_root / "camera" / "Startlist.csv"));
+    EXPECT_TRUE(fs::exists(m_root / "temp" / "Temp12F1JUM"));
+}
+
+TEST_F(StartlistCommand, UnreadableFileIsAFailure)
+{
+    const std::string missing = (m_root / "missing.evt").string();
+
+    const CommandRun result = run({ "--camera", camera(), "--temp", temp(), missing });
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, ::testing::StartsWith("vexar-convert: " + missing + " : lecture impossible ("));
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+TEST_F(StartlistCommand, UnwritableCameraFolderIsAFailure)
+{
+    const std::string file = startList("meeting.evt", kOneRace);
+
+    const CommandRun result = run({ "--camera", (m_root / "nowhere").string(), "--temp", temp(), file });
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("Startlist.csv : écriture impossible"));
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class StartlistCommandUsage : public StartlistCommand, public ::testing::WithParamInterface<UsageCase> { };
+
+TEST_P(StartlistCommandUsage, ExitsWithUsage)
+{
+    std::vector<std::string> args;
+    for (const auto& arg : GetParam().args) {
+        if (arg == "CAMERA")
+            args.push_back(camera());
+        else if (arg == "TEMP")
+            args.push_back(temp());
+        else if (arg == "FILE")
+            args.push_back(startList("meeting.evt", kOneRace));
+        else
+            args.push_back(arg);
+    }
+
+    const CommandRun result = run(args);
+
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("Usage:"));
+    EXPECT_FALSE(fs::exists(m_root / "camera" / "Startlist.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartlistCommandUsage,
+    ::testing::Values(UsageCase { "NoArguments", {} }, UsageCase { "NoCamera", { "--temp", "TEMP", "FILE" } },
+        UsageCase { "NoTemp", { "--camera", "CAMERA", "FILE" } },
+        UsageCase { "NoFile", { "--camera", "CAMERA", "--temp", "TEMP" } },
+        UsageCase { "TwoFiles", { "--camera", "CAMERA", "--temp", "TEMP", "FILE", "FILE" } },
+        UsageCase { "CameraWithoutFolder", { "--temp", "TEMP", "FILE", "--camera" } },
+        UsageCase { "EmptyTempFolder", { "--camera", "CAMERA", "--temp", "", "FILE" } },
+        UsageCase { "CameraTwice", { "--camera", "CAMERA", "--camera", "CAMERA", "--temp", "TEMP", "FILE" } },
+        UsageCase { "UnknownOption", { "--camera", "CAMERA", "--temp", "TEMP", "--lumiscope", "FILE" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
