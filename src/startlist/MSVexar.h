@@ -1,0 +1,55 @@
+#pragma once
+
+#include "startlist/StartListConversion.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+
+namespace vexar::startlist {
+
+/// The start-list window: it converts the chosen start list as soon as it becomes active,
+/// shows what it read and wrote in its three lists, closes itself and brings the main window
+/// back. It is made afresh for every run.
+class MSVexar : public QWidget {
+    Q_OBJECT
+
+public:
+    /// readInputs is asked for the run's inputs when the run starts; mainWindow is brought to
+    /// the front when it ends. The window has no owner and deletes itself once closed.
+    MSVexar(std::function<StartListInput()> readInputs, QWidget* mainWindow);
+
+    /// Whether the run has taken place.
+    bool hasRun() const { return m_ran; }
+
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* TempLif = nullptr;
+
+signals:
+    /// The run is over: what the operator should read in the status line, and whether it
+    /// reports a failure.
+    void runEnded(const QString& message, bool failed);
+
+public slots:
+    /// One conversion: fills the lists, writes the files, closes the window.
+    void run();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<StartListInput()> m_readInputs;
+    QPointer<QWidget> m_mainWindow;
+    bool m_ran = false;
+};
+
+} // namespace vexar::startlist
