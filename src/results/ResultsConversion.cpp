@@ -1,0 +1,211 @@
+#include "results/ResultsConversion.h"
+
+#include "text/Encoding.h"
+#include "text/PathStyle.h"
+#include "text/TextFile.h"
+
+#include <utility>
+
+namespace vexar::results {
+namespace {
+
+ResultsConversionResult failed(std::string reason)
+{
+    ResultsConversionResult result;
+    result.failure = std::move(reason);
+    return result;
+}
+
+// A name that stays one file inside its folder, whatever the report's name holds.
+bool isPlainFileName(std::string_view name)
+{
+    for (const char c : name) {
+        if (c == '\0' || c == '/')
+            return false;
+#ifdef _WIN32
+        if (c == '\\' || c == ':')
+            return false;
+#endif
+    }
+    return true;
+}
+
+std::optional<std::string> readTemporaryStartList(const std::string& tempFolder, std::string_view baseName)
+{
+    if (tempFolder.empty() || tempFolder.find('\0') != std::string::npos || !isPlainFileName(baseName))
+        return std::nullopt;
+    const std::string path = text::PathStyle::native().join(tempFolder, "Temp" + std::string(baseName));
+    text::FileRead read = text::readFile(text::pathFromUtf8(path));
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read.bytes);
+}
+
+// One pass over a report, numbering its lines as the title block and the results table
+// expect them.
+class ReportRun {
+public:
+    ReportRun(std::string_view fileName, bool starFormat, const TemporaryStartListSource& temporaryStartList,
+        ReturnRecordLists& lists)
+        : m_fileName(fileName)
+        , m_starFormat(starFormat)
+        , m_temporaryStartList(temporaryStartList)
+        , m_lists(lists)
+    {
+    }
+
+    ResultsConversionResult run(std::string_view reportBytes)
+    {
+        const std::vector<std::string> lines = splitReportLines(reportBytes);
+        for (const std::string& line : lines) {
+            if (!readLine(line))
+                return std::move(m_result);
+        }
+        if (!m_result.recordsAdded) {
+            if (lines.empty())
+                m_result.failure = "le fichier est vide : il n'a pas de bloc de titre";
+            else
+                m_result.failure = "le fichier se termine à la ligne " + std::to_string(lines.size())
+                    + ", avant la fin de son bloc de titre (ligne " + std::to_string(m_k + 14) + ")";
+        }
+        return std::move(m_result);
+    }
+
+private:
+    // False when the line ends the run.
+    bool readLine(const std::string& rawLine)
+    {
+        if (m_n == 1 && !takeBaseName())
+            return false;
+        std::string_view line = rawLine;
+        std::string compacted;
+        if (m_n == 1) {
+            m_ids = identifiersFromBaseName(m_baseName);
+        } else if (m_n == 2) {
+            if (offsetLineShiftsTitleBlock(line)) {
+                m_k = 1;
+            } else {
+                // only the table-header test below sees the line without its spaces
+                m_k = 0;
+                compacted = withoutSpaces(line);
+                line = compacted;
+            }
+        } else if (m_n == m_k + 10) {
+            m_titleKey = titleKeyOf(line);
+        } else if (m_n == m_k + 12) {
+            m_distance = distanceOf(line);
+            m_race.wind = windFromRaceLine(raceLineWindField(line));
+        } else if (m_n == m_k + 13) {
+            StartOrWindLine read = readStartOrWindLine(line);
+            if (read.isStart) {
+                m_race.startTextA = std::move(read.startTextA);
+                m_race.startTextB = std::move(read.startTextB);
+            } else if (read.windField) {
+                m_race.wind = windFromWindLine(*read.windField);
+            }
+        } else if (m_n == m_k + 14) {
+            endTitleBlock();
+        }
+
+        if (isTableHeader(line)) {
+            m_k = 1;
+            m_dataStart = m_n + 1;
+        }
+        if (m_dataStart && m_n > *m_dataStart) {
+            const std::optional<AthleteValues> athlete
+                = mapAthlete(readAthleteLine(line, m_starFormat), m_distance, m_starFormat);
+            // a blank line of the table does not count: the next line takes its number
+            if (!athlete)
+                return true;
+            m_lists.athleteRecords.push_back(athleteRecord(m_ids, *athlete));
+            ++m_result.athleteRecordsAdded;
+        }
+        ++m_n;
+        return true;
+    }
+
+    bool takeBaseName()
+    {
+        const std::size_t dot = m_fileName.find('.');
+        if (dot == std::string_view::npos) {
+            m_result.failure = "le nom de fichier « " + std::string(m_fileName) + " » n'a pas de « . »";
+            return false;
+        }
+        m_baseNameUtf8 = std::string(m_fileName.substr(0, dot));
+        m_baseName = text::utf8ToWindows1252(m_baseNameUtf8);
+        if (m_baseName.size() < 5) {
+            m_result.failure = "le nom de base « " + m_baseNameUtf8 + " » a moins de cinq caractères";
+            return false;
+        }
+        return true;
+    }
+
+    void endTitleBlock()
+    {
+        applySemiFinalRule(m_ids);
+        if (m_temporaryStartList) {
+            if (const std::optional<std::string> contents = m_temporaryStartList(m_baseNameUtf8))
+                applyTemporaryStartList(m_ids, m_titleKey, *contents);
+        }
+        m_lists.raceRecords.push_back(raceRecord(m_ids, m_race));
+        ++m_result.raceRecordsAdded;
+        m_result.recordsAdded = true;
+    }
+
+    std::string_view m_fileName;
+    bool m_starFormat;
+    const TemporaryStartListSource& m_temporaryStartList;
+    ReturnRecordLists& m_lists;
+    ResultsConversionResult m_result;
+
+    std::size_t m_n = 1;
+    std::size_t m_k = 0;
+    std::optional<std::size_t> m_dataStart;
+    std::string m_baseNameUtf8;
+    std::string m_baseName; ///< Windows-1252, as it goes into the records
+    RaceIdentifiers m_ids;
+    std::string m_titleKey;
+    std::string m_distance;
+    RaceDescription m_race;
+};
+
+} // namespace
+
+ResultsConversionResult readResultsReport(std::string_view reportBytes, std::string_view fileName,
+    bool starFormat, const TemporaryStartListSource& temporaryStartList, ReturnRecordLists& lists)
+{
+    ensureRecordHeaders(lists);
+    return ReportRun(fileName, starFormat, temporaryStartList, lists).run(reportBytes);
+}
+
+ResultsConversionResult convertResultsReport(const ResultsConversionInput& input, ReturnRecordLists& lists)
+{
+    ensureRecordHeaders(lists);
+    if (input.resultsFile.empty())
+        return failed("aucun fichier de résultats choisi");
+    if (input.resultsFile.find('\0') != std::string::npos)
+        return failed("le chemin du fichier de résultats contient un caractère nul");
+    const text::FileRead report = text::readFile(text::pathFromUtf8(input.resultsFile));
+    if (!report.ok())
+        return failed("le fichier de résultats ne peut pas être lu : " + report.error);
+
+    TemporaryStartListSource temporaryStartList;
+    if (input.tempFolder) {
+        temporaryStartList = [&folder = *input.tempFolder](std::string_view baseName) {
+            return readTemporaryStartList(folder, baseName);
+        };
+    }
+    ResultsConversionResult result
+        = readResultsReport(report.bytes, input.fileName, input.starFormat, temporaryStartList, lists);
+    if (!result.ok())
+        return result;
+
+    for (const std::string& failure : writeReturnFiles(lists, input.returnFolder)) {
+        if (!result.failure.empty())
+            result.failure += " ; ";
+        result.failure += failure;
+    }
+    return result;
+}
+
+} // namespace vexar::results

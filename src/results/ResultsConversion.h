@@ -1,0 +1,52 @@
+#pragma once
+
+#include "results/ReturnRecords.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexar::results {
+
+/// What one results conversion reads. Paths and names are UTF-8 text, as the window's labels
+/// and the command line give them.
+struct ResultsConversionInput {
+    std::string resultsFile; ///< full path of the results report
+    std::string fileName; ///< its file name, whose base name names the race
+    std::string returnFolder; ///< where LSTRRSLT.txt and LSTRslt.txt are rewritten
+    bool starFormat = false; ///< STAR camera layout, otherwise Lumiscope
+    std::optional<std::string> tempFolder; ///< where temporary start-list files are; none: no look-up
+};
+
+/// How one conversion ended.
+struct ResultsConversionResult {
+    /// Why the conversion failed, in French, naming what failed; empty on success. When a
+    /// return file could not be written the report's records are in the lists all the same,
+    /// and the next conversion writes them.
+    std::string failure;
+    bool recordsAdded = false; ///< the title block ended: the race record is in the lists
+    std::size_t raceRecordsAdded = 0;
+    std::size_t athleteRecordsAdded = 0;
+
+    bool ok() const { return failure.empty(); }
+};
+
+/// Converts one results report: appends its race record and athlete records to the lists
+/// (putting the record header first in an empty list), then rewrites both return files from
+/// the whole lists. A report that fails before its title block ends writes no file.
+ResultsConversionResult convertResultsReport(const ResultsConversionInput& input, ReturnRecordLists& lists);
+
+/// Gives the content of the temporary start-list file named "Temp" + base name (UTF-8), or
+/// none when it cannot be read.
+using TemporaryStartListSource = std::function<std::optional<std::string>(std::string_view baseName)>;
+
+/// The reading part of a conversion, over the report's bytes: appends the records to the
+/// lists and tells whether the title block ended. The file name is UTF-8 text; its base name
+/// becomes Windows-1252 content. Writes nothing; result.failure is set when the report does
+/// not describe a race.
+ResultsConversionResult readResultsReport(std::string_view reportBytes, std::string_view fileName,
+    bool starFormat, const TemporaryStartListSource& temporaryStartList, ReturnRecordLists& lists);
+
+} // namespace vexar::results

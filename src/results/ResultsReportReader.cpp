@@ -1,0 +1,117 @@
+#include "results/ResultsReportReader.h"
+
+#include "text/TextFile.h"
+
+#include <algorithm>
+
+namespace vexar::results {
+namespace {
+
+constexpr std::string_view kWindLabel = "Vitesse du vent :";
+constexpr std::string_view kStartMarker = "D\xE9part";
+
+// Characters first to last (counted from 1) of a line; those past its end are empty.
+std::string_view columns(std::string_view line, std::size_t first, std::size_t last)
+{
+    if (first > line.size())
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+std::string_view firstChars(std::string_view text, std::size_t n)
+{
+    return text.substr(0, std::min(n, text.size()));
+}
+
+std::string_view lastChars(std::string_view text, std::size_t n)
+{
+    return text.size() <= n ? text : text.substr(text.size() - n);
+}
+
+} // namespace
+
+std::vector<std::string> splitReportLines(std::string_view contents)
+{
+    return text::splitLines(contents, text::LineBreaks::CrLfCrOrLf);
+}
+
+std::string_view trimSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string withoutSpaces(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ')
+            out += c;
+    }
+    return out;
+}
+
+bool offsetLineShiftsTitleBlock(std::string_view line)
+{
+    return !line.empty() && line.front() == ' ';
+}
+
+bool isTableHeader(std::string_view line)
+{
+    return line.starts_with("Rang");
+}
+
+std::string titleKeyOf(std::string_view titleLine)
+{
+    const std::size_t first = titleLine.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(firstChars(titleLine.substr(first), 5));
+}
+
+std::string distanceOf(std::string_view raceLine)
+{
+    return std::string(trimSpaces(columns(raceLine, 24, 30)));
+}
+
+std::optional<std::string> raceLineWindField(std::string_view raceLine)
+{
+    const std::size_t label = raceLine.find(kWindLabel);
+    if (label == std::string_view::npos)
+        return std::nullopt;
+    // the label's 17 characters, one separating character, then the value
+    const std::size_t column = label + 1 + kWindLabel.size() + 1;
+    return std::string(columns(raceLine, column, column + 4));
+}
+
+StartOrWindLine readStartOrWindLine(std::string_view line)
+{
+    StartOrWindLine read;
+    if (line.find(kStartMarker) != std::string_view::npos) {
+        read.isStart = true;
+        read.startTextA = std::string(columns(line, 10, 21));
+        read.startTextB = std::string(trimSpaces(columns(line, 20, 34)));
+    } else if (line.find(kWindLabel) != std::string_view::npos) {
+        // on this line the value stands at fixed columns, wherever the label is
+        read.windField = std::string(columns(line, 18, 22));
+    }
+    return read;
+}
+
+AthleteLine readAthleteLine(std::string_view line, bool starFormat)
+{
+    AthleteLine read;
+    read.rank = std::string(trimSpaces(firstChars(line, 3)));
+    const std::string_view laneField
+        = starFormat ? lastChars(firstChars(line, 8), 4) : lastChars(firstChars(line, 7), 2);
+    read.lane = std::string(trimSpaces(laneField));
+    read.bib = std::string(trimSpaces(lastChars(firstChars(line, 13 + read.lane.size()), 7)));
+    read.result = std::string(trimSpaces(columns(line, 74, 88)));
+    return read;
+}
+
+} // namespace vexar::results

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "results/ResultsMapping.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar::results {
+
+/// The records that the return files hold, accumulated over every conversion since the
+/// program started or the return files were last reset. Windows-1252 text, one record a line.
+struct ReturnRecordLists {
+    std::vector<std::string> raceRecords; ///< header, then one race record per report
+    std::vector<std::string> athleteRecords; ///< header, then one record per athlete line
+};
+
+/// Names of the return files in the return folder.
+inline constexpr std::string_view kRaceReturnFileName = "LSTRRSLT.txt";
+inline constexpr std::string_view kAthleteReturnFileName = "LSTRslt.txt";
+
+/// The first line of both return files: ten column names, each followed by ";", then '"'.
+std::string_view recordHeader();
+
+/// Puts the record header first in a list that has none yet (an empty list).
+void ensureRecordHeaders(ReturnRecordLists& lists);
+
+/// The values of a race's record besides its identifiers.
+struct RaceDescription {
+    std::string startTextA;
+    std::string startTextB;
+    std::string wind;
+};
+
+/// Event;Round;Heat;A;B;wind;wind;;Official; — nine values, one fewer than the header.
+std::string raceRecord(const RaceIdentifiers& ids, const RaceDescription& race);
+
+/// Event;Round;Heat;9999;Bib;Lane;idStatus;Time;Result;Rank;
+std::string athleteRecord(const RaceIdentifiers& ids, const AthleteValues& athlete);
+
+/// The path of a return file: the folder, a separator and the name, with the spaces around
+/// the whole text removed (no root exception: a separator too many names the same file).
+std::string returnFilePath(std::string_view returnFolder, std::string_view fileName);
+
+/// Rewrites both return files in the return folder (UTF-8 text) from the lists, each
+/// record a line ended by CR LF. A file that cannot be written keeps its old content and
+/// the other is still written; gives one reason per file not written, in French.
+std::vector<std::string> writeReturnFiles(const ReturnRecordLists& lists, std::string_view returnFolder);
+
+} // namespace vexar::results

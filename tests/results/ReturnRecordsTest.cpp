@@ -1,0 +1,132 @@
+#include "results/ReturnRecords.h"
+
+#include "ScratchFolder.h"
+#include "text/PathStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vexar::results {
+namespace {
+namespace fs = std::filesystem;
+
+const RaceIdentifiers kIds { "12", "1", "F" };
+
+TEST(RecordHeader, TenColumnsThenADoubleQuote)
+{
+    EXPECT_EQ(recordHeader(), "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"");
+}
+
+TEST(RecordHeaders, GoFirstIntoListsThatHaveNone)
+{
+    ReturnRecordLists lists;
+    ensureRecordHeaders(lists);
+    EXPECT_EQ(lists.raceRecords, std::vector<std::string> { std::string(recordHeader()) });
+    EXPECT_EQ(lists.athleteRecords, std::vector<std::string> { std::string(recordHeader()) });
+
+    lists.raceRecords.push_back("12;1;F;;;;;;Official;");
+    ensureRecordHeaders(lists);
+    EXPECT_EQ(lists.raceRecords.size(), 2u) << "a list with its header gets no second one";
+    EXPECT_EQ(lists.athleteRecords.size(), 1u);
+}
+
+TEST(RaceRecord, NineValuesOneFewerThanTheHeader)
+{
+    const std::string record = raceRecord(kIds, { "D\xE9part : 14:", "4:32:05", "-0.4" });
+    EXPECT_EQ(record, "12;1;F;D\xE9part : 14:;4:32:05;-0.4;-0.4;;Official;");
+    EXPECT_EQ(std::count(record.begin(), record.end(), ';'), 9);
+    EXPECT_EQ(raceRecord({}, {}), ";;;;;;;;Official;");
+}
+
+TEST(AthleteRecord, TenValuesWithLap9999)
+{
+    const AthleteValues athlete { "3", "12", "1045", "9.87", "1", "98700" };
+    EXPECT_EQ(athleteRecord(kIds, athlete), "12;1;F;9999;1045;12;1;98700;9.87;3;");
+}
+
+TEST(AthleteRecord, SemicolonsInValuesAreWrittenAsTheyAre)
+{
+    const AthleteValues athlete { "1", "4", "12;3", "10.23", "1", "102300" };
+    EXPECT_EQ(athleteRecord({ "7;8", "1", "F" }, athlete), "7;8;1;F;9999;12;3;4;1;102300;10.23;1;");
+}
+
+TEST(ReturnFilePath, FolderSeparatorNameTrimmedWhole)
+{
+    const char sep = text::PathStyle::native().separator;
+    const std::string s(1, sep);
+    EXPECT_EQ(returnFilePath("ret", "LSTRRSLT.txt"), "ret" + s + "LSTRRSLT.txt");
+    EXPECT_EQ(returnFilePath("  ret ", "LSTRslt.txt"), "ret " + s + "LSTRslt.txt");
+    // no root exception: a folder ending in a separator gets a second one
+    EXPECT_EQ(returnFilePath("ret" + s, "LSTRRSLT.txt"), "ret" + s + s + "LSTRRSLT.txt");
+}
+
+class ReturnFiles : public testing::Test {
+protected:
+    ReturnRecordLists listsWithOneRace()
+    {
+        ReturnRecordLists lists;
+        ensureRecordHeaders(lists);
+        lists.raceRecords.push_back(raceRecord(kIds, { "D\xE9part", "14:32", "+1.2" }));
+        lists.athleteRecords.push_back(athleteRecord(kIds, { "1", "4", "123", "13.45", "1", "134500" }));
+        return lists;
+    }
+    ScratchFolder m_folder;
+};
+
+TEST_F(ReturnFiles, HeaderAndRecordsEndWithCrLfInWindows1252)
+{
+    ASSERT_EQ(writeReturnFiles(listsWithOneRace(), m_folder.text()), std::vector<std::string> {});
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"),
+        "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n"
+        "12;1;F;D\xE9part;14:32;+1.2;+1.2;;Official;\r\n");
+    EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"),
+        "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n"
+        "12;1;F;9999;123;4;1;134500;13.45;1;\r\n");
+}
+
+TEST_F(ReturnFiles, WholeListsReplaceTheOldFiles)
+{
+    writeBytes(m_folder / "LSTRRSLT.txt", "an older and much longer content that must not survive\r\n");
+    ReturnRecordLists lists = listsWithOneRace();
+    ASSERT_EQ(writeReturnFiles(lists, m_folder.text()), std::vector<std::string> {});
+    lists.raceRecords.push_back(raceRecord({ "13", "2", "1" }, {}));
+    ASSERT_EQ(writeReturnFiles(lists, m_folder.text()), std::vector<std::string> {});
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), text::joinLines(lists.raceRecords));
+}
+
+TEST_F(ReturnFiles, AFileThatCannotBeWrittenKeepsItsContentAndTheOtherIsWritten)
+{
+    writeBytes(m_folder / "LSTRRSLT.txt", "old\r\n");
+    fs::permissions(m_folder / "LSTRRSLT.txt", fs::perms::owner_read | fs::perms::group_read);
+    const ReturnRecordLists lists = listsWithOneRace();
+
+    const std::vector<std::string> failures = writeReturnFiles(lists, m_folder.text());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0],
+        "le fichier de retour « " + returnFilePath(m_folder.text(), "LSTRRSLT.txt")
+            + " » n'a pas pu être écrit : le fichier est en lecture seule");
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), "old\r\n");
+    EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"), text::joinLines(lists.athleteRecords));
+}
+
+TEST_F(ReturnFiles, MissingFolderFailsForBothFiles)
+{
+    const std::vector<std::string> failures
+        = writeReturnFiles(listsWithOneRace(), (m_folder / "gone").string());
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("LSTRRSLT.txt"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("LSTRslt.txt"), std::string::npos) << failures[1];
+    EXPECT_FALSE(fs::exists(m_folder / "gone"));
+}
+
+TEST_F(ReturnFiles, NoReturnFolderIsAFailureNotTheRootFolder)
+{
+    const std::vector<std::string> failures = writeReturnFiles(listsWithOneRace(), "   ");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("aucun dossier de retour choisi"), std::string::npos) << failures[0];
+}
+
+} // namespace
+} // namespace vexar::results
