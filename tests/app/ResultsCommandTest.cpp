@@ -1,0 +1,199 @@
+// Runs the real vexar-convert binary on results reports in a scratch folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace {
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const fs::path kFixtures = fs::path(VEXAR_FIXTURES_DIR) / "results";
+const std::string kHeader = "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n";
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const std::string& word)
+{
+#ifdef _WIN32
+    return "\"" + word + "\"";
+#else
+    std::string q = "'";
+    for (const char c : word) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+#endif
+}
+
+class ResultsCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = std::string("vexar-cli-results-")
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_root = fs::temp_directory_path() / name;
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "ret");
+        fs::create_directories(m_root / "in");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    CommandRun run(const std::vector<std::string>& args) const
+    {
+        std::string command = quoted(VEXAR_CONVERT) + " results";
+        for (const auto& arg : args)
+            command += " " + quoted(arg);
+        command += " >" + quoted((m_root / "out").string()) + " 2>" + quoted((m_root / "err").string());
+#ifdef _WIN32
+        command = "\"" + command + "\"";
+#endif
+        CommandRun result;
+        const int raw = std::system(command.c_str());
+#ifdef _WIN32
+        result.status = raw;
+#else
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+        result.out = readAll(m_root / "out");
+        result.err = readAll(m_root / "err");
+        return result;
+    }
+
+    // A fixture copied under the name the timing system gives the race's report.
+    std::string report(const char* fixture, const std::string& name) const
+    {
+        fs::copy_file(kFixtures / fixture, m_root / "in" / name);
+        return (m_root / "in" / name).string();
+    }
+    std::string returnFolder() const
+    {
+        return (m_root / "ret").string();
+    }
+    std::string raceFile() const
+    {
+        return readAll(m_root / "ret" / "LSTRRSLT.txt");
+    }
+    std::string athleteFile() const
+    {
+        return readAll(m_root / "ret" / "LSTRslt.txt");
+    }
+
+    fs::path m_root;
+};
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* complaint;
+};
+
+class ResultsCommandUsage : public ResultsCommand, public ::testing::WithParamInterface<UsageCase> { };
+
+TEST_P(ResultsCommandUsage, ExitsWith2AndTheUsage)
+{
+    std::vector<std::string> args = GetParam().args;
+    for (auto& arg : args) {
+        if (arg == "RET")
+            arg = returnFolder();
+    }
+    const CommandRun run = this->run(args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(GetParam().complaint));
+    EXPECT_THAT(run.err, HasSubstr("Usage:"));
+    EXPECT_FALSE(fs::exists(m_root / "ret" / "LSTRRSLT.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsCommandUsage,
+    ::testing::Values(UsageCase { "NothingGiven", {}, "--return DIR est obligatoire" },
+        UsageCase { "NoReturnFolder", { "a.cl" }, "--return DIR est obligatoire" },
+        UsageCase { "ReturnWithoutFolder", { "a.cl", "--return" }, "--return attend un dossier" },
+        UsageCase {
+            "TempWithoutFolder", { "--return", "RET", "a.cl", "--temp" }, "--temp attend un dossier" },
+        UsageCase {
+            "ReturnTwice", { "--return", "RET", "--return", "RET", "a.cl" }, "--return est donné deux fois" },
+        UsageCase { "UnknownOption", { "--return", "RET", "--lumiscope", "a.cl" },
+            "option inconnue « --lumiscope »" },
+        UsageCase { "NoFiles", { "--return", "RET" }, "aucun fichier de résultats donné" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsCommand, ConvertsInOrderAndGoesOnAfterAFailedFile)
+{
+    const std::string first = report("lumiscope-indented-start-line.cl", "12F1JUM.cl");
+    const std::string missing = (m_root / "in" / "1010204.cl").string();
+    const std::string last = report("no-results-table.cl", "1010203.cl");
+
+    const CommandRun run = this->run(
+        { "--return", returnFolder(), "--temp", (kFixtures / "temp").string(), first, missing, last });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_THAT(run.err, StartsWith(missing + " : le fichier de résultats ne peut pas être lu : "));
+    EXPECT_EQ(raceFile(),
+        kHeader + "12;1;F;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;\r\n"
+            + "10;10;203;;;NC;NC;;Official;\r\n");
+    EXPECT_EQ(athleteFile(),
+        kHeader + "12;1;F;9999;123;4;1;134500;13.45;1;\r\n" + "12;1;F;9999;7;5;1;138000;13.80;2;\r\n"
+            + "12;1;F;9999;1045;12;1;98700;9.87;3;\r\n" + "12;1;F;9999;88;6;4;0;0.00;0;\r\n"
+            + "12;1;F;9999;99;7;3;0;0.00;0;\r\n" + "12;1;F;9999;55;3;2;0;0.00;0;\r\n");
+}
+
+TEST_F(ResultsCommand, StarLayoutWithoutTemporaryFolder)
+{
+    const std::string file = report("star-400m-wind-line.cl", "40SF002.cl");
+    const CommandRun run = this->run({ "--star", "--return", returnFolder(), file });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, HasSubstr(file));
+    EXPECT_EQ(raceFile(), kHeader + "40;SF;3;;;+1.2;+1.2;;Official;\r\n");
+    EXPECT_THAT(athleteFile(), StartsWith(kHeader + "40;SF;3;9999;210;3;1;624500;62.345;1;\r\n"));
+}
+
+TEST_F(ResultsCommand, FileEndingBeforeItsTitleBlockLeavesTheEarlierRunsFiles)
+{
+    const std::string good = report("no-results-table.cl", "1010203.cl");
+    const std::string early = report("title-block-ends-early.cl", "1010205.cl");
+    const CommandRun run = this->run({ "--return", returnFolder(), good, early });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        early + " : le fichier se termine à la ligne 13, avant la fin de son bloc de titre (ligne 14)\n");
+    EXPECT_EQ(raceFile(), kHeader + "10;10;203;;;NC;NC;;Official;\r\n");
+}
+
+TEST_F(ResultsCommand, ReturnFolderThatCannotBeWrittenFails)
+{
+    const std::string file = report("no-results-table.cl", "1010203.cl");
+    const CommandRun run = this->run({ "--return", (m_root / "gone").string(), file });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, StartsWith(file + " : le fichier de retour"));
+    EXPECT_THAT(run.err, HasSubstr("LSTRRSLT.txt"));
+    EXPECT_THAT(run.err, HasSubstr("LSTRslt.txt"));
+}
+
+} // namespace
