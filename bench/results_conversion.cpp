@@ -1,0 +1,185 @@
+// One results conversion late in a big meeting (1,000 races and about 15,000 athlete records
+// already in the lists), against writing the same number of bytes to the same folder; and
+// one conversion of a 30-athlete report into empty lists.
+#include "results/ResultsConversion.h"
+#include "text/Encoding.h"
+#include "text/TextFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using namespace vexar;
+
+std::string athleteLine(int rank, int lane, int bib, const std::string& result)
+{
+    std::string line = std::to_string(rank);
+    line.resize(3, ' ');
+    const std::string laneText = std::to_string(lane);
+    const std::string bibText = std::to_string(bib);
+    line += "  " + std::string(2 - laneText.size(), ' ') + laneText;
+    line += std::string(7 - bibText.size(), ' ') + bibText + " NOM" + std::to_string(bib)
+        + " Pr\xE9nom   CLUB";
+    line.resize(73, ' ');
+    return line + result;
+}
+
+// A Lumiscope report with an indented line 2, a start line and the given number of athletes.
+std::string makeReport(int athletes)
+{
+    std::vector<std::string> lines = { "VEXAR PHOTO-FINISH                                        Page 1",
+        " Meeting r\xE9gional de Lyon", "", " Stade de Gerland", "", "", "", "", "", " 12/06/2024",
+        "   110m haies JU M      S\xE9rie 1", "",
+        "Epreuve 12 - Finale    110       Vitesse du vent : -0.4  m/s",
+        "Heure de D\xE9part : 14:32:05  Temps officiel", "",
+        "Rang  Cl Dossard Nom                                                    Temps",
+        std::string(88, '-') };
+    for (int i = 1; i <= athletes; ++i)
+        lines.push_back(athleteLine(
+            i, i % 9 + 1, 100 + i, std::to_string(10 + i / 10) + "." + std::to_string(10 + i % 90) + "*"));
+    return text::joinLines(lines);
+}
+
+struct Scene {
+    fs::path folder;
+    fs::path report15;
+    fs::path report30;
+    results::ReturnRecordLists meeting; ///< 1,000 races converted
+};
+
+Scene& scene()
+{
+    static Scene s = [] {
+        Scene made;
+        made.folder = fs::temp_directory_path() / "vexar-bench-results";
+        fs::remove_all(made.folder);
+        fs::create_directories(made.folder / "ret");
+        fs::create_directories(made.folder / "ret30");
+        made.report15 = made.folder / "12F1JUM.cl";
+        made.report30 = made.folder / "12F2JUM.cl";
+        const std::string report15 = makeReport(15);
+        text::replaceFile(made.report15, report15);
+        text::replaceFile(made.report30, makeReport(30));
+        text::replaceFile(
+            made.folder / "Temp12F1JUM", "12,F,1,110m haies JU M,\r\n4,123,Prenoma,NOMA,CLUBA\r\n");
+        for (int race = 0; race < 1000; ++race)
+            results::readResultsReport(report15, "12F1JUM.cl", false, {}, made.meeting);
+        return made;
+    }();
+    return s;
+}
+
+results::ResultsConversionInput inputFor(const fs::path& report, const fs::path& returnFolder)
+{
+    results::ResultsConversionInput input;
+    input.resultsFile = text::utf8FromPath(report);
+    input.fileName = text::utf8FromPath(report.filename());
+    input.returnFolder = text::utf8FromPath(returnFolder);
+    input.tempFolder = text::utf8FromPath(report.parent_path());
+    return input;
+}
+
+std::size_t bytesOfReturnFiles(const results::ReturnRecordLists& lists)
+{
+    return text::joinLines(lists.raceRecords).size() + text::joinLines(lists.athleteRecords).size();
+}
+
+void BM_ConversionLateInAMeeting(benchmark::State& state)
+{
+    Scene& s = scene();
+    results::ReturnRecordLists lists = s.meeting;
+    const std::size_t races = lists.raceRecords.size();
+    const std::size_t athletes = lists.athleteRecords.size();
+    const results::ResultsConversionInput input = inputFor(s.report15, s.folder / "ret");
+    std::size_t written = 0;
+    for (auto _ : state) {
+        const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
+        if (!result.ok()) {
+            state.SkipWithError(result.failure.c_str());
+            break;
+        }
+        state.PauseTiming();
+        written = bytesOfReturnFiles(lists);
+        lists.raceRecords.resize(races);
+        lists.athleteRecords.resize(athletes);
+        state.ResumeTiming();
+    }
+    state.counters["races"] = static_cast<double>(races - 1);
+    state.counters["athleteRecords"] = static_cast<double>(athletes - 1);
+    state.counters["bytesWritten"] = static_cast<double>(written);
+}
+BENCHMARK(BM_ConversionLateInAMeeting)->Unit(benchmark::kMillisecond);
+
+// The two return files as that conversion writes them, byte for byte.
+std::vector<std::string> sameContents()
+{
+    results::ReturnRecordLists lists = scene().meeting;
+    const std::string temporary = text::readFile(scene().folder / "Temp12F1JUM").bytes;
+    results::readResultsReport(
+        text::readFile(scene().report15).bytes, "12F1JUM.cl", false,
+        [&temporary](std::string_view) { return std::optional<std::string>(temporary); }, lists);
+    return { text::joinLines(lists.raceRecords), text::joinLines(lists.athleteRecords) };
+}
+
+void BM_WriteSameBytes(benchmark::State& state)
+{
+    const std::vector<std::string> contents = sameContents();
+    const fs::path files[]
+        = { scene().folder / "ret" / "plain-race.txt", scene().folder / "ret" / "plain-athlete.txt" };
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            std::ofstream file(files[i], std::ios::binary | std::ios::trunc);
+            file.write(contents[i].data(), static_cast<std::streamsize>(contents[i].size()));
+        }
+    }
+    state.counters["bytesWritten"] = static_cast<double>(contents[0].size() + contents[1].size());
+}
+BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
+
+// The same bytes through the atomic replacement the return files use (temporary file, then
+// rename over the old one).
+void BM_ReplaceSameBytes(benchmark::State& state)
+{
+    const std::vector<std::string> contents = sameContents();
+    const fs::path files[]
+        = { scene().folder / "ret" / "plain-race.txt", scene().folder / "ret" / "plain-athlete.txt" };
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i)
+            benchmark::DoNotOptimize(text::replaceFile(files[i], contents[i]));
+    }
+}
+BENCHMARK(BM_ReplaceSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_Conversion30Athletes(benchmark::State& state)
+{
+    const results::ResultsConversionInput input = inputFor(scene().report30, scene().folder / "ret30");
+    for (auto _ : state) {
+        results::ReturnRecordLists lists;
+        const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
+        if (!result.ok() || result.athleteRecordsAdded != 30) {
+            state.SkipWithError(result.failure.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Conversion30Athletes)->Unit(benchmark::kMicrosecond);
+
+// The reading and mapping alone, from the report's bytes to the records.
+void BM_ReadReport30Athletes(benchmark::State& state)
+{
+    const std::string report = makeReport(30);
+    for (auto _ : state) {
+        results::ReturnRecordLists lists;
+        benchmark::DoNotOptimize(results::readResultsReport(report, "12F2JUM.cl", false, {}, lists));
+    }
+}
+BENCHMARK(BM_ReadReport30Athletes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
