@@ -61,7 +61,7 @@ public:
             if (!readLine(line))
                 return std::move(m_result);
         }
-        if (!m_result.recordsAdded) {
+        if (!m_result.titleBlockEnded) {
             if (lines.empty())
                 m_result.failure = "le fichier est vide : il n'a pas de bloc de titre";
             else
@@ -149,7 +149,7 @@ private:
         }
         m_lists.raceRecords.push_back(raceRecord(m_ids, m_race));
         ++m_result.raceRecordsAdded;
-        m_result.recordsAdded = true;
+        m_result.titleBlockEnded = true;
     }
 
     std::string_view m_fileName;

@@ -26,8 +26,11 @@ struct ResultsConversionResult {
     /// return file could not be written the report's records are in the lists all the same,
     /// and the next conversion writes them.
     std::string failure;
-    bool recordsAdded = false; ///< the title block ended: the race record is in the lists
-    std::size_t raceRecordsAdded = 0;
+    /// The report described a race: its records are in the lists, and a failure is one of
+    /// writing the return files. False: nothing was written; athlete lines read before the
+    /// failure still left their records in the lists.
+    bool titleBlockEnded = false;
+    std::size_t raceRecordsAdded = 0; ///< one, or more when a "Rang" line ends the title block again
     std::size_t athleteRecordsAdded = 0;
 
     bool ok() const { return failure.empty(); }

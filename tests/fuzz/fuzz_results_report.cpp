@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!lists.athleteRecords.empty() && lists.athleteRecords.front() == recordHeader());
     require(lists.raceRecords.size() == 1 + result.raceRecordsAdded);
     require(lists.athleteRecords.size() == 1 + result.athleteRecordsAdded);
-    require(result.ok() == result.recordsAdded);
+    require(result.ok() == result.titleBlockEnded);
     for (std::size_t i = 1; i < lists.raceRecords.size(); ++i)
         require(lists.raceRecords[i].ends_with(";Official;"));
     for (std::size_t i = 1; i < lists.athleteRecords.size(); ++i)

@@ -228,7 +228,7 @@ TEST_F(Conversion, ReturnFileThatCannotBeWrittenIsReportedAndItsRecordsWaitForTh
     EXPECT_FALSE(failed.ok());
     EXPECT_NE(failed.failure.find("LSTRRSLT.txt"), std::string::npos) << failed.failure;
     EXPECT_NE(failed.failure.find("LSTRslt.txt"), std::string::npos) << failed.failure;
-    EXPECT_TRUE(failed.recordsAdded);
+    EXPECT_TRUE(failed.titleBlockEnded);
     EXPECT_EQ(m_lists.raceRecords.size(), 2u);
 
     fs::create_directories(m_folder / "ret");
@@ -255,7 +255,7 @@ TEST_P(ConversionFailure, EndsTheRunWithItsReasonAndWritesNothing)
     const std::string bytes = c.report.ends_with(".cl") ? fixture(c.report.c_str()) : c.report;
     const ResultsConversionResult result = convert(bytes, c.fileName);
     EXPECT_EQ(result.failure, c.reason);
-    EXPECT_FALSE(result.recordsAdded);
+    EXPECT_FALSE(result.titleBlockEnded);
     EXPECT_FALSE(returnFilesExist());
     EXPECT_EQ(m_lists.raceRecords, std::vector<std::string> { kHeader });
 }
