@@ -24,6 +24,12 @@ QString normalDrive(const QString& drive)
 }
 #endif
 
+QStringList& volumeRootsInstead()
+{
+    static QStringList roots;
+    return roots;
+}
+
 // The drives a folder can lie on, as designations. On systems without drive letters these are
 // the mounted volumes that hold files (pseudo file systems such as /proc are left out by Qt).
 QStringList availableDrives()
@@ -34,10 +40,15 @@ QStringList availableDrives()
         drives << normalDrive(root.absolutePath());
 #else
     drives << QStringLiteral("/");
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid())
-            continue;
-        const QString root = normalDrive(volume.rootPath());
+    QStringList roots = volumeRootsInstead();
+    if (roots.isEmpty()) {
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+            if (volume.isValid())
+                roots << volume.rootPath();
+        }
+    }
+    for (const QString& volume : std::as_const(roots)) {
+        const QString root = normalDrive(volume);
         if (!drives.contains(root))
             drives << root;
     }
@@ -45,15 +56,6 @@ QStringList availableDrives()
     std::sort(drives.begin(), drives.end());
     return drives;
 }
-
-#ifndef _WIN32
-bool holds(const QString& root, const QString& folder)
-{
-    if (root == QLatin1String("/"))
-        return folder.startsWith(QLatin1Char('/'));
-    return folder == root || folder.startsWith(root + QLatin1Char('/'));
-}
-#endif
 
 } // namespace
 
@@ -157,14 +159,23 @@ QString DriveList::driveOf(const QString& folder)
         return {}; // a network share has no drive letter
     return normalDrive(path);
 #else
-    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return volumeAmong(availableDrives(), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+#endif
+}
+
+QString DriveList::volumeAmong(const QStringList& roots, const QString& folder)
+{
     QString best = QStringLiteral("/");
-    for (const QString& root : availableDrives()) {
-        if (root.size() > best.size() && holds(root, path))
+    for (const QString& root : roots) {
+        if (root.size() > best.size() && (folder == root || folder.startsWith(root + QLatin1Char('/'))))
             best = root;
     }
     return best;
-#endif
+}
+
+void DriveList::setVolumeRoots(const QStringList& roots)
+{
+    volumeRootsInstead() = roots;
 }
 
 QString DriveList::rootOf(const QString& drive)

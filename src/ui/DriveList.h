@@ -27,6 +27,9 @@ public:
     /// The drive a folder lies on: its letter and colon on Windows ("c:"), elsewhere the
     /// longest mounted volume root that holds it ("/" when no other one does).
     static QString driveOf(const QString& folder);
+    /// The longest of these volume roots that holds the folder, whole folder names compared
+    /// ("/work" holds "/work/a", not "/workshop"); "/" when none does.
+    static QString volumeAmong(const QStringList& roots, const QString& folder);
     /// The folder a drive opens on when none was shown on it: "c:\" or the volume's root.
     static QString rootOf(const QString& drive);
 
@@ -36,6 +39,11 @@ public:
 
     /// The drives listed, in their order.
     QStringList drives() const;
+
+    /// Stands these folders in for the mounted volumes besides "/" (systems without drive
+    /// letters), so that tests can move between volumes on any machine; an empty list goes
+    /// back to the system's volumes. Lists created afterwards show them.
+    static void setVolumeRoots(const QStringList& roots);
 
 signals:
     void driveChanged(const QString& drive);
