@@ -1,6 +1,8 @@
 // Start-list conversion of a big meeting: 20,000 lines in about 1,500 races, and a tenth of
 // it. Reading builds every list in memory; the whole run also writes Startlist.csv and
-// every temporary file.
+// every temporary file. A race's temporary file holds every line of the run up to its last
+// competitor, so what a run writes grows with lines times races: ten times the lines in ten
+// times the races is about a hundred times the bytes (the MB_written counter).
 #include "startlist/StartListConversion.h"
 #include "startlist/StartListReader.h"
 #include "text/Encoding.h"
@@ -88,7 +90,7 @@ void BM_ConvertStartList(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written));
     fs::remove_all(root);
 }
-BENCHMARK(BM_ConvertStartList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertStartList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

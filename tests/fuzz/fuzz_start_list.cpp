@@ -1,6 +1,5 @@
 // Feeds any bytes to the start-list conversion as a start-list file and checks what it
-// leaves on disk. Everything happens inside one folder made for this process; the files of
-// an input are removed before the next one.
+// leaves on disk. Everything happens inside a folder made for each input.
 #include "startlist/StartListConversion.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
@@ -18,45 +17,41 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct Workspace {
-    fs::path base;
-    fs::path camera;
-    fs::path temp;
-    fs::path input;
-};
-
 [[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "fuzz_start_list: %s\n", what);
     std::abort();
 }
 
-const Workspace& workspace()
-{
-    static const Workspace ws = [] {
+// A fresh folder per input, removed when the input is done, so that nothing is left
+// behind however libFuzzer ends (a crash keeps the folder of the crashing input).
+class Workspace {
+public:
+    Workspace()
+    {
         std::string pattern = (fs::temp_directory_path() / "vexar-fuzz-startlist-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             fail("cannot create the work folder");
-        Workspace w { pattern, fs::path(pattern) / "camera", fs::path(pattern) / "temp",
-            fs::path(pattern) / "input.evt" };
-        fs::create_directory(w.camera);
-        fs::create_directory(w.temp);
-        return w;
-    }();
-    // Registered once the folder is known, so it runs before the folder's path is gone.
-    static const bool cleanedAtExit = std::atexit([] {
+        base = pattern;
+        camera = base / "camera";
+        temp = base / "temp";
+        input = base / "input.evt";
+        fs::create_directory(camera);
+        fs::create_directory(temp);
+    }
+    ~Workspace()
+    {
         std::error_code ec;
-        fs::remove_all(workspace().base, ec);
-    }) == 0;
-    (void)cleanedAtExit;
-    return ws;
-}
+        fs::remove_all(base, ec);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
 
-void emptyFolder(const fs::path& folder)
-{
-    for (const auto& entry : fs::directory_iterator(folder))
-        fs::remove_all(entry.path());
-}
+    fs::path base;
+    fs::path camera;
+    fs::path temp;
+    fs::path input;
+};
 
 std::string contentsOf(const fs::path& path)
 {
@@ -70,9 +65,7 @@ std::string contentsOf(const fs::path& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Workspace& ws = workspace();
-    emptyFolder(ws.camera);
-    emptyFolder(ws.temp);
+    const Workspace ws;
 
     // The first byte picks the camera layout; the rest is the start-list file.
     const bool star = size > 0 && (data[0] & 1);
