@@ -239,7 +239,6 @@ void frmOptions::buildWindowElements()
     StarFormat = place(new QCheckBox(QStringLiteral("StartList pour Cam\u00e9ra Star"), client), "StarFormat",
         twips(1680, 8040, 3135, 615));
     StarFormat->setFont(windowFont(9.75));
-    StarFormat->setTristate(true);
     StarFormat->hide();
     // Every change of the box, by a click or by code, sets the caption again.
     connect(StarFormat, &QCheckBox::stateChanged, this, &frmOptions::showCameraFormat);
@@ -401,6 +400,9 @@ void frmOptions::showCameraFormat()
         StyleCamera->setText(QStringLiteral("StartList pour Cam\u00e9ra Lumiscope"));
         StarFormat->setCheckState(Qt::Unchecked);
     }
+    // The settings may make the box indeterminate, which lets a click pass through that
+    // state; a click only ticks and unticks it.
+    StarFormat->setTristate(false);
 }
 
 void frmOptions::openStartListWindow()

@@ -1,0 +1,561 @@
+#include "MainWindowFixture.h"
+#include "shell/SettingsLine.h"
+#include "shell/WindowLook.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTabBar>
+#include <QTimer>
+
+namespace vexar::shell {
+namespace {
+
+using ui::DriveList;
+using ui::FileList;
+using ui::FolderList;
+
+const QString kLumiscope = QStringLiteral("StartList pour Cam\u00e9ra Lumiscope");
+const QString kStar = QStringLiteral(" StartList pour Cam\u00e9ra LMC STAR");
+const QString sep = QString(QDir::separator());
+
+// ---- start-up -------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, FirstStartLeavesEveryPickerOnTheCurrentFolder)
+{
+    frmOptions& w = open();
+    const QString start = path("start");
+    for (const char* name : { "Repertoire", "Dircsv", "Repertoire2", "Dirlif" })
+        EXPECT_EQ(element<FolderList>(w, name)->folder(), start) << name;
+    for (const char* name : { "Fichier", "Fichier2", "Filelif" })
+        EXPECT_EQ(element<FileList>(w, name)->folder(), start) << name;
+    for (const char* name : { "Unite", "Drivecsv", "Unite2", "Drivelif" })
+        EXPECT_EQ(element<DriveList>(w, name)->drive(), DriveList::driveOf(start)) << name;
+    // The labels follow changes only; nothing has changed yet.
+    for (const char* name : { "NomFic", "NomFic2", "NomFic3", "Flif", "Fcsv" })
+        EXPECT_EQ(element<QLabel>(w, name)->text(), QString()) << name;
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w.StyleCamera->text(), kLumiscope);
+    EXPECT_EQ(w.statusText(), QString()) << "a first start is no failure";
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 4000);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdCancel);
+    EXPECT_FALSE(QDir(path("program/TmpVexar")).exists()) << "reading creates nothing";
+    EXPECT_EQ(m_endCount, 0);
+}
+
+TEST_F(MainWindowTest, SettingsLineRestoresTheFiveFoldersAndTheCameraFormat)
+{
+    putSettings(lineWith(QStringLiteral("1")) + QStringLiteral("\r\n"));
+    frmOptions& w = open();
+    ASSERT_TRUE(w.settingsReading().ok()) << w.settingsReading().failure;
+
+    EXPECT_EQ(w.Fichier->folder(), path("evt"));
+    EXPECT_EQ(w.Repertoire->folder(), path("evt"));
+    EXPECT_EQ(w.Dircsv->folder(), path("cam"));
+    EXPECT_EQ(w.Repertoire2->folder(), path("res"));
+    EXPECT_EQ(w.Fichier2->folder(), path("res"));
+    EXPECT_EQ(w.Filelif->folder(), path("ret"));
+    EXPECT_EQ(w.Dirlif->folder(), path("ret"));
+    EXPECT_EQ(w.temporaryFolder(), path("tmp"));
+    EXPECT_EQ(w.form2()->TempName->text(), path("tmp"));
+
+    // The chains ran as they do for the operator's choices.
+    EXPECT_EQ(w.Fichier2->names(), (QStringList { QStringLiteral("a7.CL"), QStringLiteral("R12.cl") }));
+    EXPECT_EQ(w.Filelif->names(), QStringList { QStringLiteral("LSTRRSLT.txt") });
+    EXPECT_EQ(w.NomFic->text(), path("evt") + sep);
+    EXPECT_EQ(w.NomFic2->text(), path("res") + sep);
+    EXPECT_EQ(w.NomFic3->text(), QString());
+    EXPECT_EQ(w.Flif->text(), path("ret") + sep);
+    EXPECT_EQ(w.Fcsv->text(), path("cam"));
+
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
+    EXPECT_EQ(w.StyleCamera->text(), kStar);
+    EXPECT_EQ(w.statusText(), QString());
+}
+
+struct FlagCase {
+    const char* name;
+    const char* field;
+    Qt::CheckState state;
+    const char* caption;
+    const char* writtenFlag;
+};
+
+class CameraFormatField : public MainWindowTest, public ::testing::WithParamInterface<FlagCase> { };
+
+TEST_P(CameraFormatField, SetsTheBoxAndItsCaptionAndIsWrittenBackAsZeroOrOne)
+{
+    const FlagCase& c = GetParam();
+    putSettings(lineWith(QString::fromLatin1(c.field)));
+    frmOptions& w = open();
+    EXPECT_EQ(w.StarFormat->checkState(), c.state) << "field 6 \"" << c.field << "\"";
+    EXPECT_EQ(w.StyleCamera->text(), QString::fromUtf8(c.caption)) << "field 6 \"" << c.field << "\"";
+    w.cmdCancel->click();
+    EXPECT_EQ(writtenSettings(), lineWith(QString::fromLatin1(c.writtenFlag)).toUtf8() + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CameraFormatField,
+    ::testing::Values(FlagCase { "Ticked", "1", Qt::Checked, " StartList pour Cam\u00e9ra LMC STAR", "1" },
+        FlagCase { "Indeterminate", "2", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" },
+        FlagCase { "NotTicked", "0", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" },
+        FlagCase { "RoundedUp", " 0.6 ", Qt::Checked, " StartList pour Cam\u00e9ra LMC STAR", "1" },
+        // not a state: the box keeps its initial state
+        FlagCase { "Empty", "", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" },
+        FlagCase { "OutOfRange", "7", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ShortLineSetsTheStartListFolderOnly)
+{
+    putSettings(QStringLiteral(";") + path("evt"));
+    frmOptions& w = open();
+    EXPECT_EQ(w.Fichier->folder(), path("evt"));
+    EXPECT_EQ(w.Repertoire->folder(), path("evt"));
+    EXPECT_EQ(w.NomFic->text(), path("evt") + sep);
+    EXPECT_EQ(w.Dircsv->folder(), path("start"));
+    EXPECT_EQ(w.Repertoire2->folder(), path("start"));
+    EXPECT_EQ(w.Dirlif->folder(), path("start"));
+    EXPECT_EQ(w.temporaryFolder(), path("start"));
+    EXPECT_EQ(w.settingsReading().failure, "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 2");
+    EXPECT_TRUE(w.statusText().endsWith(QStringLiteral("la ligne s'arr\u00eate avant le champ 2")))
+        << w.statusText().toStdString();
+}
+
+TEST_F(MainWindowTest, MissingFolderStopsTheReadingAndKeepsWhatWasPushed)
+{
+    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;")
+                    .arg(path("evt"), path("cam"), path("gone"), path("ret"), path("tmp")));
+    frmOptions& w = open();
+    EXPECT_EQ(w.Fichier->folder(), path("evt"));
+    EXPECT_EQ(w.Dircsv->folder(), path("cam"));
+    EXPECT_EQ(w.Repertoire2->folder(), path("start"));
+    EXPECT_EQ(w.Dirlif->folder(), path("start"));
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w.settingsReading().failure,
+        ("ligne 1 : champ 3 : le dossier \xC2\xAB " + path("gone").toStdString()
+            + " \xC2\xBB est introuvable"));
+    EXPECT_TRUE(w.statusText().startsWith(settingsFile())) << w.statusText().toStdString();
+}
+
+TEST_F(MainWindowTest, TheLastOfTwoLinesWins)
+{
+    ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("res2")));
+    putSettings(lineWith(QStringLiteral("0")) + QStringLiteral("\r\n")
+        + QStringLiteral(";%1;%2;%3;%4;%5;1;\r\n")
+              .arg(path("evt"), path("cam"), path("res2"), path("ret"), path("tmp")));
+    frmOptions& w = open();
+    EXPECT_EQ(w.settingsReading().linesApplied, 2);
+    EXPECT_EQ(w.Repertoire2->folder(), path("res2"));
+    EXPECT_EQ(w.NomFic2->text(), path("res2") + sep);
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
+}
+
+TEST_F(MainWindowTest, SettingsOfTheUserFolderAreReadWhenTheProgramFolderHasNone)
+{
+    putSettings(lineWith(QStringLiteral("1")), "user");
+    frmOptions& w = open();
+    EXPECT_EQ(w.Repertoire2->folder(), path("res"));
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
+}
+
+// A writable folder on another mounted volume than the temporary directory's, or "".
+QString folderOnAnotherVolume(const QString& besides)
+{
+    const QString ownDrive = DriveList::driveOf(besides);
+    QStringList candidates { QStringLiteral("/dev/shm") };
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
+            candidates << volume.rootPath();
+    }
+    for (const QString& candidate : candidates) {
+        const QFileInfo info(candidate);
+        if (!info.isDir() || !info.isWritable() || DriveList::driveOf(candidate) == ownDrive)
+            continue;
+        const QString folder = testing::native(candidate + QStringLiteral("/vexar-shell-test-")
+            + QString::number(QCoreApplication::applicationPid()));
+        if (QDir().mkpath(folder))
+            return folder;
+    }
+    return {};
+}
+
+TEST_F(MainWindowTest, FoldersOnAnotherVolumeSurviveTheStartUp)
+{
+    const QString other = folderOnAnotherVolume(path("start"));
+    if (other.isEmpty())
+        GTEST_SKIP() << "no second writable volume on this machine";
+    ASSERT_TRUE(QDir(other).mkpath(QStringLiteral("res")));
+    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;")
+                    .arg(path("evt"), other, other + sep + QStringLiteral("res"), other, other));
+    frmOptions& w = open();
+    EXPECT_TRUE(w.settingsReading().ok()) << w.settingsReading().failure;
+    EXPECT_EQ(w.Dircsv->folder(), other);
+    EXPECT_EQ(w.Drivecsv->drive(), DriveList::driveOf(other));
+    EXPECT_EQ(w.Repertoire2->folder(), other + sep + QStringLiteral("res"));
+    EXPECT_EQ(w.Unite2->drive(), DriveList::driveOf(other));
+    EXPECT_EQ(w.Dirlif->folder(), other);
+    EXPECT_EQ(w.Filelif->folder(), other);
+    EXPECT_EQ(w.temporaryFolder(), other);
+    EXPECT_EQ(w.form2()->TmpDrive->drive(), DriveList::driveOf(other));
+    EXPECT_EQ(w.Unite->drive(), DriveList::driveOf(path("evt")));
+    QDir(other).removeRecursively();
+}
+
+// ---- exit -----------------------------------------------------------------------------------
+
+enum class Exit { Button, AccessKey, Escape, CloseBox };
+
+struct ExitCase {
+    const char* name;
+    Exit exit;
+    const char* storedFlag; // nullptr: no settings file before the run
+};
+
+class ProgramExit : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {
+protected:
+    void leave(frmOptions& w, Exit exit)
+    {
+        switch (exit) {
+        case Exit::Button:
+            QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+            break;
+        case Exit::AccessKey:
+            QTest::keyClick(w.Fichier2, Qt::Key_S, Qt::AltModifier);
+            break;
+        case Exit::Escape:
+            QTest::keyClick(w.Fichier2, Qt::Key_Escape);
+            break;
+        case Exit::CloseBox:
+            w.close();
+            break;
+        }
+    }
+};
+
+TEST_P(ProgramExit, WritesTheSettingsOnceAndEndsTheProgram)
+{
+    const ExitCase& c = GetParam();
+    QString expected;
+    if (c.storedFlag) {
+        putSettings(lineWith(QString::fromLatin1(c.storedFlag)));
+        expected = lineWith(QString::fromLatin1(c.storedFlag));
+    } else {
+        const QString s = path("start");
+        expected = QStringLiteral(";%1;%1;%1;%1;%1;0;").arg(s);
+    }
+    frmOptions& w = open();
+    w.Timer1->start();
+    leave(w, c.exit);
+
+    // The access key presses the button the way the mouse does, a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_endCount > 0; }, 5000)) << "the program did not end";
+    EXPECT_EQ(m_endCount, 1);
+    EXPECT_TRUE(QDir(path("program/TmpVexar")).exists());
+    const QByteArray written = writtenSettings();
+    EXPECT_EQ(written, expected.toUtf8() + "\r\n");
+    const auto fields = splitSettingsLine(written.chopped(2).toStdString());
+    ASSERT_EQ(fields.size(), 8u) << written.toStdString();
+    EXPECT_EQ(fields.front(), "");
+    EXPECT_EQ(fields.back(), "");
+    if (c.exit != Exit::CloseBox)
+        EXPECT_FALSE(w.Timer1->isActive());
+
+    // Whatever follows the end (the window closing, a second press) writes nothing more.
+    QFile::remove(settingsFile());
+    w.close();
+    w.cmdCancel->click();
+    EXPECT_EQ(m_endCount, 1);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProgramExit,
+    ::testing::Values(ExitCase { "FirstStartButton", Exit::Button, nullptr },
+        ExitCase { "FirstStartCloseBox", Exit::CloseBox, nullptr },
+        ExitCase { "FirstStartEscape", Exit::Escape, nullptr },
+        ExitCase { "ButtonTicked", Exit::Button, "1" },
+        ExitCase { "AccessKeyNotTicked", Exit::AccessKey, "0" },
+        ExitCase { "EscapeTicked", Exit::Escape, "1" }, ExitCase { "CloseBoxTicked", Exit::CloseBox, "1" },
+        ExitCase { "CloseBoxNotTicked", Exit::CloseBox, "0" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ExitWritesEachFolderFromItsOwnElementInFieldOrder)
+{
+    frmOptions& w = open();
+    ASSERT_TRUE(w.Repertoire->setFolder(path("evt")));
+    ASSERT_TRUE(w.Dircsv->setFolder(path("cam")));
+    ASSERT_TRUE(w.Repertoire2->setFolder(path("res")));
+    ASSERT_TRUE(w.Dirlif->setFolder(path("ret")));
+    ASSERT_TRUE(w.form2()->TmpDir->setFolder(path("tmp")));
+    w.StarFormat->setCheckState(Qt::Checked);
+    w.cmdCancel->click();
+    EXPECT_EQ(writtenSettings(), lineWith(QStringLiteral("1")).toUtf8() + "\r\n");
+}
+
+TEST_F(MainWindowTest, ExitFallsBackToTheUserFolderWhenTheProgramFolderRefuses)
+{
+    QFile blocker(path("program/TmpVexar"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    putSettings(lineWith(QStringLiteral("1")), "user");
+    frmOptions& w = open();
+    w.cmdCancel->click();
+    EXPECT_EQ(m_endCount, 1);
+    EXPECT_EQ(writtenSettings("user"), lineWith(QStringLiteral("1")).toUtf8() + "\r\n");
+    EXPECT_EQ(w.statusText(), QString());
+}
+
+TEST_F(MainWindowTest, ExitWithNoWritablePlaceStillEndsAndSaysWhy)
+{
+    for (const char* place : { "program/TmpVexar", "user/TmpVexar" }) {
+        QFile blocker(path(place));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    frmOptions& w = open();
+    w.close();
+    EXPECT_EQ(m_endCount, 1);
+    EXPECT_TRUE(w.statusText().contains(QStringLiteral("r\u00e9glages non enregistr\u00e9s")))
+        << w.statusText().toStdString();
+}
+
+// ---- menu, tabs, camera format --------------------------------------------------------------
+
+TEST_F(MainWindowTest, VersionBoxAsksYesOrNoWithoutIconAndChangesNothing)
+{
+    frmOptions& w = open();
+    ASSERT_EQ(w.menuBar()->actions().size(), 1);
+    EXPECT_EQ(w.mnu_Fichier->title(), QStringLiteral("&Fichier"));
+    EXPECT_EQ(w.mnu_Fichier->actions(), QList<QAction*> { w.mnu_Version });
+    EXPECT_EQ(w.mnu_Version->text(), QStringLiteral("&Version"));
+
+    w.mnu_Version->trigger();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].title, QStringLiteral("Version Soft VexarSorvane"));
+    EXPECT_EQ(m_boxes[0].text, QStringLiteral("Version 2025_6 du 06/2025_LMCQ_Sorvane"));
+    EXPECT_EQ(m_boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(m_boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(m_endCount, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(QDir(path("program/TmpVexar")).exists());
+}
+
+TEST_F(MainWindowTest, CtrlTabArrangesThePagesAgainAndCtrlShiftTabDoesNothing)
+{
+    frmOptions& w = open();
+    QWidget* startListPage = w.picOptions[0];
+    QWidget* resultsPage = w.picOptions[1];
+    EXPECT_EQ(startListPage->x(), pixels(210)) << "start-up arranges the pages";
+    EXPECT_TRUE(startListPage->isEnabled());
+    EXPECT_TRUE(startListPage->isHidden());
+
+    startListPage->move(300, startListPage->y());
+    startListPage->setEnabled(false);
+    QTest::keyClick(w.Fichier2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.Fichier2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.Fichier2, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(startListPage->x(), 300);
+    EXPECT_FALSE(startListPage->isEnabled());
+
+    QTest::keyClick(w.Fichier2, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w.tbsOptions->currentIndex(), 0);
+    EXPECT_EQ(startListPage->x(), pixels(210));
+    EXPECT_TRUE(startListPage->isEnabled());
+    EXPECT_TRUE(startListPage->isHidden()) << "the start-list page is never shown";
+    EXPECT_EQ(resultsPage->pos(), QPoint(0, pixels(480))) << "the results page is never moved";
+}
+
+TEST_F(MainWindowTest, ClickOnTheTabArrangesThePages)
+{
+    frmOptions& w = open();
+    w.picOptions[0]->move(300, w.picOptions[0]->y());
+    QTest::mouseClick(w.tbsOptions, Qt::LeftButton, {}, w.tbsOptions->tabRect(0).center());
+    EXPECT_EQ(w.picOptions[0]->x(), pixels(210));
+}
+
+TEST_F(MainWindowTest, CameraCaptionFollowsEveryChangeOfTheBox)
+{
+    frmOptions& w = open();
+    w.StarFormat->setCheckState(Qt::Checked);
+    EXPECT_EQ(w.StyleCamera->text(), kStar);
+    w.StarFormat->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(w.StyleCamera->text(), kLumiscope);
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked) << "the box never stays indeterminate";
+    w.StarFormat->click();
+    EXPECT_EQ(w.StyleCamera->text(), kStar);
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
+}
+
+TEST_F(MainWindowTest, EscapeActsAsTheExitButton)
+{
+    frmOptions& w = open();
+    bool clicked = false;
+    QObject::connect(w.cmdCancel, &QPushButton::clicked, [&] { clicked = true; });
+    QTest::keyClick(w.Repertoire2, Qt::Key_Escape);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(m_endCount, 1);
+}
+
+// ---- the elements ---------------------------------------------------------------------------
+
+QString captionOf(const QObject* o)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(o))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(o))
+        return frame->title();
+    if (const auto* label = qobject_cast<const QLabel*>(o))
+        return label->text();
+    return {};
+}
+
+struct ElementCase {
+    const char* name;
+    const char* caption;
+    const char* toolTip;
+    bool shown;
+};
+
+TEST_F(MainWindowTest, EveryElementIsThereWithItsCaptionToolTipAndVisibility)
+{
+    const ElementCase elements[] = {
+        { "fraSample2", "R\u00e9pertoire Fichier *.cl", "", true },
+        { "Unite2", "", "", true },
+        { "Repertoire2", "", "Cliquer une fois pour raffraichir", true },
+        { "Fichier2", "", "Liste des fichiers R\u00e9sultats Vexar *.cl", true },
+        { "NomFic2", "", "", true },
+        { "Frame2", "R\u00e9pertoire Fichier *.txt", "", true },
+        { "Drivelif", "", "", true },
+        { "Dirlif", "", "", true },
+        { "Filelif", "", "Fichier *.txt Retour Sorvane DoubleClik  Supprimer", true },
+        { "Flif", "", "", true },
+        { "Listlif", "", "", false },
+        { "cllif", "&Conv. cl -> txt", "", true },
+        { "List1", "", "", false },
+        { "List2", "", "", false },
+        { "List3", "", "", false },
+        { "ListTemps", "", "", false },
+        { "fraSample1", "R\u00e9pertoire Fichier *.evt", "", false },
+        { "Unite", "", "", false },
+        { "Repertoire", "", "Cliquer une fois pour raffraichir", false },
+        { "Fichier", "", "Liste des fichiers Startlist Pendra *.evt", false },
+        { "NomFic", "", "", false },
+        { "Frame1", "R\u00e9pertoire Fichier Starlist.csv", "", false },
+        { "Drivecsv", "", "", false },
+        { "Dircsv", "", "", false },
+        { "Fcsv", "", "", false },
+        { "evtcsv", "&Conv. evt -> csv", "", false },
+        { "fonctionauto", "&Marche", "Enclenche la Fonction Auto pour les *.cl et *.lif", true },
+        { "Heure", "", "", true },
+        { "NomFic3", "", "", true },
+        { "StarFormat", "StartList pour Cam\u00e9ra Star", "", false },
+        { "StyleCamera", "StartList pour Cam\u00e9ra Lumiscope", "", false },
+        { "cmdCancel", "&Sortir", "Fermeture du Programme", true },
+        { "Label1", "    Vexar Sorvane", "", true },
+    };
+    frmOptions& w = open();
+    EXPECT_EQ(w.objectName(), QStringLiteral("frmOptions"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Programme de Conversion Vexar -> Sorvane 2024"));
+    EXPECT_EQ(w.tbsOptions->count(), 1);
+    EXPECT_EQ(w.tbsOptions->tabText(0), QStringLiteral("Fichier VEXAR -> SORVANE 2024"));
+    EXPECT_EQ(
+        w.tbsOptions->tabToolTip(0), QStringLiteral("D\u00e9finir les options du Fichier *.cl et *.txt"));
+    EXPECT_EQ(element<QTimer>(w, "Timer1"), w.Timer1);
+    for (const ElementCase& e : elements) {
+        const QWidget* widget = element(w, e.name);
+        EXPECT_EQ(captionOf(widget), QString::fromUtf8(e.caption)) << e.name;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(e.toolTip)) << e.name;
+        EXPECT_EQ(widget->isVisibleTo(&w), e.shown) << e.name;
+    }
+}
+
+TEST_F(MainWindowTest, TabGoesThroughTheElementsInTheirOrder)
+{
+    frmOptions& w = open();
+    QStringList order;
+    QWidget* at = w.cmdCancel;
+    do {
+        if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus))
+            order << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != w.cmdCancel && order.size() < 50);
+    EXPECT_EQ(order.join(QLatin1Char(' ')),
+        QStringLiteral(
+            "cmdCancel Unite2 Fichier2 Repertoire2 Drivelif Dirlif Filelif cllif fonctionauto tbsOptions"));
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect twipsInClient; // left, top, width, height from the client area's corner
+};
+
+TEST_F(MainWindowTest, ElementsSitWhereTheLayoutPutsThem)
+{
+    // Offsets of the containers: the results page at (0, 480), its frames at 480 across and
+    // 0 or 3480 down.
+    const PlaceCase places[] = {
+        { "tbsOptions", QRect(360, 120, 6615, 375) },
+        { "fraSample2", QRect(480, 480, 6000, 3465) },
+        { "Unite2", QRect(480 + 120, 480 + 360, 2175, 315) },
+        { "Repertoire2", QRect(480 + 120, 480 + 840, 2200, 1890) },
+        { "Fichier2", QRect(480 + 2520, 480 + 360, 3135, 2430) },
+        { "Frame2", QRect(480, 480 + 3480, 6000, 2895) },
+        { "Drivelif", QRect(480 + 120, 3960 + 360, 2055, 315) },
+        { "Dirlif", QRect(480 + 120, 3960 + 840, 2055, 1440) },
+        { "Filelif", QRect(480 + 2520, 3960 + 360, 3135, 2040) },
+        { "cllif", QRect(2520, 480 + 6480, 1935, 375) },
+        { "Heure", QRect(5400, 7440, 1665, 240) },
+        { "fonctionauto", QRect(5640, 7800, 1335, 375) },
+        { "cmdCancel", QRect(120, 8040, 1335, 495) },
+        { "Label1", QRect(5520, 8280, 1695, 495) },
+    };
+    frmOptions& w = open();
+    QWidget* client = w.centralWidget();
+    EXPECT_EQ(client->size(), QSize(pixels(7710), pixels(9615)));
+    for (const PlaceCase& p : places) {
+        const QWidget* e = element(w, p.name);
+        const QRect expected(pixels(p.twipsInClient.x()), pixels(p.twipsInClient.y()),
+            pixels(p.twipsInClient.width()), pixels(p.twipsInClient.height()));
+        const QRect actual(e->mapTo(client, QPoint(0, 0)), e->size());
+        EXPECT_LE((actual.topLeft() - expected.topLeft()).manhattanLength(), 2) << p.name;
+        EXPECT_EQ(actual.size(), expected.size()) << p.name;
+    }
+}
+
+TEST_F(MainWindowTest, StatusLineLiesUnderTheOtherElementsInsideTheClientArea)
+{
+    frmOptions& w = open();
+    QWidget* client = w.centralWidget();
+    const QWidget* status = element(w, "statusLine");
+    ASSERT_EQ(status->parentWidget(), client);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_LE(status->geometry().bottom(), client->height());
+    for (const QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child == status || !child->isVisible())
+            continue;
+        EXPECT_LE(child->geometry().bottom(), status->geometry().top()) << child->objectName().toStdString();
+    }
+    w.showFailure(QStringLiteral("R12.cl"), QStringLiteral("fichier introuvable"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("R12.cl : fichier introuvable"));
+}
+
+TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
+{
+    putSettings(lineWith(QStringLiteral("0")));
+    frmOptions& w = open();
+    testing::clickRow(*w.Fichier2, testing::rowOf(*w.Fichier2, QStringLiteral("R12.cl")));
+    EXPECT_EQ(w.NomFic2->text(), path("res") + sep + QStringLiteral("R12.cl"));
+    EXPECT_EQ(w.NomFic3->text(), QStringLiteral("R12.cl"));
+    testing::clickRow(*w.Filelif, 0);
+    EXPECT_EQ(w.Flif->text(), path("ret"));
+    testing::doubleClickRow(*w.Dirlif, testing::rowOf(*w.Dirlif, QFileInfo(m_root.path()).fileName()));
+    EXPECT_EQ(w.Dirlif->folder(), testing::native(m_root.path()));
+    EXPECT_EQ(w.Flif->text(), testing::native(m_root.path()) + sep);
+}
+
+} // namespace
+} // namespace vexar::shell
