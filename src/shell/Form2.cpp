@@ -27,6 +27,7 @@ Form2::Form2(QWidget* parent)
     TmpDir = new FolderList(this);
     TmpDir->setObjectName(QStringLiteral("TmpDir"));
     TmpDir->setGeometry(twips(1680, 120, 2415, 1890));
+    sinkBorder(TmpDir);
 
     TempName = new QLabel(this);
     TempName->setObjectName(QStringLiteral("TempName"));

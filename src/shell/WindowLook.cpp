@@ -1,5 +1,6 @@
 #include "shell/WindowLook.h"
 
+#include <QFrame>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -50,12 +51,23 @@ void applyBlackLook(QWidget* window)
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::ButtonText, text);
     }
+    // The shades of sunken borders: the style derives its own from the window's colour,
+    // which on black gives no border at all.
+    palette.setColor(QPalette::Light, QColor(0xe0, 0xe0, 0xe0));
+    palette.setColor(QPalette::Midlight, QColor(0xc0, 0xc0, 0xc0));
+    palette.setColor(QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
+    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
     window->setPalette(palette);
-    // The style draws list borders a shade darker than the window, which on black is no
-    // border at all.
-    window->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #8c8c8c; }"));
     window->setAutoFillBackground(true);
     window->setFont(windowFont());
+}
+
+void sinkBorder(QFrame* list)
+{
+    list->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    list->setLineWidth(1);
+    list->setMidLineWidth(0);
 }
 
 } // namespace vexar::shell

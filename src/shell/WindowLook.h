@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 
+class QFrame;
 class QWidget;
 
 namespace vexar::shell {
@@ -28,5 +29,8 @@ QFont footerFont(double pointSize = 9.75);
 /// White text on black for the window and every element in it; buttons keep a dark face so
 /// that they still read as buttons.
 void applyBlackLook(QWidget* window);
+
+/// A sunken border in the window's shades, for the lists.
+void sinkBorder(QFrame* list);
 
 } // namespace vexar::shell

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <type_traits>
 
 namespace vexar::shell {
 
@@ -47,6 +48,8 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     widget->setFont(windowFont());
+    if constexpr (std::is_base_of_v<QListWidget, Widget>)
+        sinkBorder(widget);
     return widget;
 }
 
@@ -136,6 +139,10 @@ void frmOptions::buildWindow()
         folders::PickerElements { Unite, Repertoire, Fichier, NomFic, Unite2, Repertoire2, Fichier2, NomFic2,
             NomFic3, Drivelif, Dirlif, Filelif, Flif, List2, Drivecsv, Dircsv, Fcsv },
         text::PathStyle::native(), this);
+
+    // A folder that cannot be listed leaves its list empty; the operator reads why below.
+    for (FileList* files : { Fichier, Fichier2, Filelif })
+        connect(files, &FileList::readFailure, this, &frmOptions::showFailure);
 
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextTab->setContext(Qt::WindowShortcut);

@@ -74,6 +74,7 @@ MSVexar::MSVexar(std::function<StartListInput()> readInputs, QWidget* mainWindow
         auto* l = new QListWidget(this);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(geometry);
+        shell::sinkBorder(l);
         return l;
     };
     Label1 = label("Label1", QStringLiteral("Liste Fichier evt Pendra"), twips(2040, 0, 3135, 255));

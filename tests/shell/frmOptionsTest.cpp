@@ -526,6 +526,27 @@ TEST_F(MainWindowTest, ElementsSitWhereTheLayoutPutsThem)
     }
 }
 
+TEST_F(MainWindowTest, WindowIsBlackWithWhiteText)
+{
+    putSettings(lineWith(QStringLiteral("0")));
+    frmOptions& w = open();
+    const QImage client = w.centralWidget()->grab().toImage();
+    // Empty spots: beside the frames on the results page, and under the exit button.
+    for (const QPoint twipsAt : { QPoint(7300, 3000), QPoint(240, 9300), QPoint(4000, 8100) }) {
+        const QPoint at(pixels(twipsAt.x()), pixels(twipsAt.y()));
+        EXPECT_EQ(client.pixelColor(at), QColor(Qt::black)) << "at " << twipsAt.x() << "," << twipsAt.y();
+    }
+    // The label of the results folder is drawn in white on black.
+    const QImage label = w.NomFic2->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x)
+            white += label.pixelColor(x, y).lightness() > 200;
+    }
+    EXPECT_GT(white, 20) << "no white text in NomFic2";
+    EXPECT_EQ(label.pixelColor(label.width() - 1, 0), QColor(Qt::black));
+}
+
 TEST_F(MainWindowTest, StatusLineLiesUnderTheOtherElementsInsideTheClientArea)
 {
     frmOptions& w = open();
@@ -541,6 +562,8 @@ TEST_F(MainWindowTest, StatusLineLiesUnderTheOtherElementsInsideTheClientArea)
     }
     w.showFailure(QStringLiteral("R12.cl"), QStringLiteral("fichier introuvable"));
     EXPECT_EQ(w.statusText(), QStringLiteral("R12.cl : fichier introuvable"));
+    emit w.Filelif->readFailure(path("ret"), QStringLiteral("lecture impossible"));
+    EXPECT_EQ(w.statusText(), path("ret") + QStringLiteral(" : lecture impossible"));
 }
 
 TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
