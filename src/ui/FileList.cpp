@@ -87,11 +87,7 @@ void FileList::refresh()
 
 QStringList FileList::names() const
 {
-    QStringList all;
-    all.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        all << item(i)->text();
-    return all;
+    return m_names;
 }
 
 QString FileList::selectedName() const
@@ -132,32 +128,35 @@ void FileList::read(const QString& keepSelected)
     const QDir dir(QDir::fromNativeSeparators(m_folder));
     const QFileInfo info(dir.absolutePath());
     QString error;
-    QStringList found;
+    QStringList listed;
     if (!info.exists())
         error = tr("dossier introuvable");
     else if (!info.isDir())
         error = tr("ce n'est pas un dossier");
     else if (!dir.isReadable())
         error = tr("lecture du dossier refusée");
-    else {
-        // Files only, hidden and system files left out; the pattern ignores case.
-        found = dir.entryList(QStringList { m_pattern }, QDir::Files, QDir::Unsorted);
-        std::sort(found.begin(), found.end(), &FileList::lessByName);
-    }
+    else // files only, hidden and system files left out; the pattern ignores case
+        listed = dir.entryList(QStringList { m_pattern }, QDir::Files, QDir::Unsorted);
     m_readError = error;
 
-    // The automatic mode re-reads its folder every second: leave an unchanged list untouched.
-    if (found != names()) {
-        const bool blocked = blockSignals(true);
-        clear();
-        addItems(found);
-        blockSignals(blocked);
+    // The automatic mode re-reads its folder every second: a folder that has not changed costs
+    // one comparison, and leaves the widget untouched.
+    if (listed != m_listed) {
+        QStringList sorted = listed;
+        std::sort(sorted.begin(), sorted.end(), &FileList::lessByName);
+        m_listed = std::move(listed);
+        if (sorted != m_names) {
+            m_names = std::move(sorted);
+            clear();
+            addItems(m_names);
+        }
     }
-    const int keep = keepSelected.isEmpty() ? -1 : found.indexOf(keepSelected);
+
+    const int keep = keepSelected.isEmpty() ? -1 : m_names.indexOf(keepSelected);
     if (keep >= 0) {
         if (currentRow() != keep || !item(keep)->isSelected())
             setCurrentRow(keep);
-    } else {
+    } else if (currentRow() >= 0 || !selectedItems().isEmpty()) {
         clearSelection();
         setCurrentRow(-1);
     }

@@ -60,6 +60,10 @@ private:
     QString m_folder;
     QString m_pattern = QStringLiteral("*");
     QString m_readError;
+    // The names shown, and the folder's listing they were sorted from: an unchanged listing
+    // needs no sorting again.
+    QStringList m_names;
+    QStringList m_listed;
 };
 
 } // namespace vexar::ui
