@@ -123,6 +123,17 @@ void FileList::keyPressEvent(QKeyEvent* event)
         emit entryClicked();
 }
 
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
+{
+    // A click always chooses its entry: Ctrl+click would otherwise take the selection away and
+    // leave the labels naming no file.
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (index.isValid() && command.testFlag(QItemSelectionModel::Deselect))
+        command = QItemSelectionModel::ClearAndSelect;
+    return command;
+}
+
 void FileList::read(const QString& keepSelected)
 {
     const QDir dir(QDir::fromNativeSeparators(m_folder));

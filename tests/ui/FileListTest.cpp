@@ -204,6 +204,19 @@ TEST_F(FileListTest, AClickSelectsTheEntryAndSignals)
     EXPECT_EQ(m_list.selectedName(), QStringLiteral("R13.cl"));
 }
 
+TEST_F(FileListTest, ACtrlClickOnTheSelectedEntryKeepsIt)
+{
+    ASSERT_TRUE(m_list.setFolder(m_res));
+    clickRow(m_list, 1);
+    QSignalSpy clicked(&m_list, &FileList::entryClicked);
+
+    QTest::mouseClick(m_list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+        m_list.visualItemRect(m_list.item(1)).center());
+
+    EXPECT_EQ(m_list.selectedName(), QStringLiteral("R13.cl"));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 TEST_F(FileListTest, ADoubleClickSignalsOnceAndSelects)
 {
     ASSERT_TRUE(m_list.setFolder(m_res));
