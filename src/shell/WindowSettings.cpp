@@ -106,6 +106,8 @@ void WindowSettings::setStarFormatState(int state)
     // The box counts 0 not ticked, 1 ticked, 2 indeterminate; Qt numbers the last two the
     // other way round.
     static constexpr Qt::CheckState kStates[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
+    if (state < 0 || state > 2)
+        return;
     m_window.StarFormat->setCheckState(kStates[state]);
 }
 
