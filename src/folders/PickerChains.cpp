@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <initializer_list>
+
 namespace vexar::folders {
 
 using ui::DriveList;
@@ -19,6 +21,11 @@ PickerChains::PickerChains(const PickerElements& elements, text::PathStyle style
     , m_e(elements)
     , m_style(style)
 {
+    for (QObject* element : std::initializer_list<QObject*> { m_e.Unite, m_e.Repertoire, m_e.Fichier,
+             m_e.NomFic, m_e.Unite2, m_e.Repertoire2, m_e.Fichier2, m_e.NomFic2, m_e.NomFic3, m_e.Drivelif,
+             m_e.Dirlif, m_e.Filelif, m_e.Flif, m_e.List2, m_e.Drivecsv, m_e.Dircsv, m_e.Fcsv })
+        Q_ASSERT_X(element, "PickerChains", "every element of the four chains is needed");
+
     // Direct connections throughout: each reaction runs nested inside the change that set it
     // off, before that change's next step.
 

@@ -82,6 +82,7 @@ TEST_F(FolderListTest, ASingleClickOnlyHighlights)
 TEST_F(FolderListTest, ADoubleClickOpensASubfolder)
 {
     QSignalSpy changed(&m_list, &FolderList::folderChanged);
+    QSignalSpy clicked(&m_list, &FolderList::clicked);
 
     doubleClickRow(m_list, rowOf(m_list, QStringLiteral("cl")));
 
@@ -90,6 +91,8 @@ TEST_F(FolderListTest, ADoubleClickOpensASubfolder)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toString(), cl);
     EXPECT_EQ(m_list.entryFolder(m_list.count() - 1), native(m_meeting + "/cl/old"));
+    // Its first half is a click, as on the system's own lists.
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(FolderListTest, ADoubleClickOnAnAncestorOpensIt)
