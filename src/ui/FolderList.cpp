@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -31,12 +32,34 @@ bool sameFolder(const QString& a, const QString& b)
 #endif
 }
 
+// Draws each entry, icon and name, one step further in per level of the tree.
+class IndentingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(option.rect.left() + indentOf(index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index), 0);
+    }
+
+private:
+    static int indentOf(const QModelIndex& index) { return index.data(FolderList::DepthRole).toInt() * 12; }
+};
+
 } // namespace
 
 FolderList::FolderList(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentingDelegate(this));
     m_folder = normalFolder(QDir::currentPath());
     fill();
     connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
@@ -113,8 +136,9 @@ void FolderList::fill()
     for (const QString& ancestor : std::as_const(chain)) {
         const QString name
             = depth == 0 ? ancestor : QFileInfo(QDir::fromNativeSeparators(ancestor)).fileName();
-        auto* entry = new QListWidgetItem(openIcon, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* entry = new QListWidgetItem(openIcon, name, this);
         entry->setData(FolderRole, ancestor);
+        entry->setData(DepthRole, depth);
         ++depth;
     }
 
@@ -122,8 +146,9 @@ void FolderList::fill()
     QStringList subfolders = current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(subfolders.begin(), subfolders.end(), &FileList::lessByName);
     for (const QString& name : std::as_const(subfolders)) {
-        auto* entry = new QListWidgetItem(closedIcon, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* entry = new QListWidgetItem(closedIcon, name, this);
         entry->setData(FolderRole, normalFolder(current.filePath(name)));
+        entry->setData(DepthRole, depth);
     }
     setCurrentRow(chain.size() - 1);
 }

@@ -24,8 +24,10 @@ public:
     /// The folder a row stands for ("" outside the list).
     QString entryFolder(int row) const;
 
-    /// Rows are tagged with the folder they open.
+    /// Rows are tagged with the folder they open, and with how far in they are drawn (the root
+    /// 0, each level one more, the subfolders one more than the current folder).
     static constexpr int FolderRole = Qt::UserRole + 1;
+    static constexpr int DepthRole = Qt::UserRole + 2;
 
 signals:
     void folderChanged(const QString& folder);

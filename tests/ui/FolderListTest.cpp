@@ -60,10 +60,11 @@ TEST_F(FolderListTest, ShowsTheAncestorsThenTheSubfoldersInNameOrder)
     EXPECT_EQ(m_list.entryFolder(0), QDir::toNativeSeparators(QDir::rootPath()));
     // The current folder is the highlighted entry, and each level is set further in.
     EXPECT_EQ(m_list.currentRow(), ancestors.size() - 1);
-    EXPECT_LT(m_list.item(0)->text().indexOf(QRegularExpression("\\S")),
-        m_list.item(ancestors.size() - 1)->text().indexOf(QRegularExpression("\\S")));
-    EXPECT_LT(m_list.item(ancestors.size() - 1)->text().indexOf(QRegularExpression("\\S")),
-        m_list.item(ancestors.size())->text().indexOf(QRegularExpression("\\S")));
+    const int current = ancestors.size() - 1;
+    EXPECT_EQ(m_list.item(0)->data(FolderList::DepthRole).toInt(), 0);
+    EXPECT_EQ(m_list.item(current)->data(FolderList::DepthRole).toInt(), current);
+    EXPECT_EQ(m_list.item(current + 1)->data(FolderList::DepthRole).toInt(), current + 1);
+    EXPECT_EQ(m_list.item(current)->text(), QStringLiteral("Meeting"));
 }
 
 TEST_F(FolderListTest, ASingleClickOnlyHighlights)
