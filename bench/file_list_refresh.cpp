@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,9 @@ QTemporaryDir& resultsFolder()
 void listingTheFolderAlone(benchmark::State& state)
 {
     const QString folder = resultsFolder().path();
+    // The program lists its folders with its windows open; once a widget exists, Qt's listing of
+    // a folder is measurably slower, so the baseline has one too.
+    QListWidget window;
     for (auto _ : state) {
         const QDir dir(folder);
         QStringList names
