@@ -1,6 +1,9 @@
 #include "shell/frmOptions.h"
 
+#include "folders/AutomaticMode.h"
 #include "folders/PickerChains.h"
+#include "folders/ReturnFilesReset.h"
+#include "folders/ReturnRecordBoxes.h"
 #include "shell/Form2.h"
 #include "shell/SettingsLine.h"
 #include "shell/WindowLook.h"
@@ -14,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -143,6 +148,23 @@ void frmOptions::buildWindow()
     // A folder that cannot be listed leaves its list empty; the operator reads why below.
     for (FileList* files : { Fichier, Fichier2, Filelif })
         connect(files, &FileList::readFailure, this, &frmOptions::showFailure);
+
+    m_returnRecords = std::make_unique<folders::ReturnRecordBoxes>(List1, ListTemps);
+    // Its failures are in the status line; none stops the mode.
+    m_automaticMode = new folders::AutomaticMode(
+        folders::AutomaticModeElements {
+            fonctionauto, Timer1, Heure, Fichier2, Fichier, Filelif, NomFic2, NomFic3, List2 },
+        text::PathStyle::native(), [this] { ConverClLif(); }, this);
+    connect(fonctionauto, &QPushButton::clicked, m_automaticMode, &folders::AutomaticMode::toggle);
+    connect(Timer1, &QTimer::timeout, m_automaticMode, &folders::AutomaticMode::tick);
+    connect(m_chains, &folders::PickerChains::startListFileClicked, m_automaticMode,
+        &folders::AutomaticMode::stopForStartListChoice);
+    connect(
+        m_automaticMode, &folders::AutomaticMode::resultsFolderReadable, this, [this](const QString& folder) {
+            showStatus(folder + QStringLiteral(" : dossier de nouveau lisible"));
+        });
+    connect(cllif, &QPushButton::clicked, this, &frmOptions::convertChosenReport);
+    connect(m_chains, &folders::PickerChains::returnFileDoubleClicked, this, &frmOptions::resetReturnFiles);
 
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextTab->setContext(Qt::WindowShortcut);
@@ -443,6 +465,91 @@ void frmOptions::openStartListWindow()
 startlist::MSVexar* frmOptions::startListWindow() const
 {
     return m_startListWindow.data();
+}
+
+const results::ReturnRecordLists& frmOptions::returnRecords() const
+{
+    return m_returnRecords->lists();
+}
+
+namespace {
+
+// Why the label names no report to convert, in French; "" when it names a file, or nothing
+// (the run itself says that none was chosen).
+QString missingReport(const QString& nomFic2)
+{
+    if (nomFic2.isEmpty())
+        return {};
+    const QFileInfo report(nomFic2);
+    if (report.isDir() || nomFic2.endsWith(QDir::separator()))
+        return QStringLiteral("aucun fichier de résultats choisi dans ce dossier");
+    if (!report.exists())
+        return QStringLiteral("fichier de résultats introuvable (déplacé ou supprimé)");
+    return {};
+}
+
+QString counted(std::size_t count, const char* singular, const char* plural)
+{
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count <= 1 ? singular : plural);
+}
+
+} // namespace
+
+results::ResultsConversionResult frmOptions::ConverClLif()
+{
+    Flif->update();
+    Filelif->refresh();
+    results::ReturnRecordLists& lists = m_returnRecords->lists();
+    results::ensureRecordHeaders(lists);
+
+    const QString report = NomFic2->text();
+    results::ResultsConversionResult result;
+    if (const QString missing = missingReport(report); !missing.isEmpty()) {
+        result.failure = missing.toStdString();
+    } else if (Flif->text().trimmed().isEmpty() && !report.isEmpty()) {
+        // The return files would land at the root of the drive, where nothing imports them.
+        result.failure = "aucun dossier de retour choisi";
+    } else {
+        results::ResultsConversionInput input;
+        input.resultsFile = report.toStdString();
+        input.fileName = NomFic3->text().toStdString();
+        input.returnFolder = Flif->text().toStdString();
+        input.starFormat = StarFormat->checkState() == Qt::Checked;
+        input.tempFolder = temporaryFolder().toStdString();
+        result = results::convertResultsReport(input, lists);
+    }
+    m_returnRecords->showRecords();
+
+    // The return files were rewritten (or tried to be): the operator sees the file as it is now.
+    if (result.titleBlockEnded) {
+        Filelif->refresh();
+        Flif->update();
+        Filelif->refresh();
+    }
+    if (!result.ok()) {
+        const QString name = QFileInfo(report).fileName();
+        showFailure(name.isEmpty() ? report : name, QString::fromStdString(result.failure));
+    }
+    return result;
+}
+
+void frmOptions::convertChosenReport()
+{
+    m_automaticMode->stopForManualConversion();
+    Filelif->refresh();
+    const results::ResultsConversionResult result = ConverClLif();
+    if (result.ok()) {
+        showStatus(QStringLiteral("%1 converti : %2, %3")
+                       .arg(NomFic3->text(), counted(result.raceRecordsAdded, "course", "courses"),
+                           counted(result.athleteRecordsAdded, "athlète", "athlètes")));
+    }
+}
+
+void frmOptions::resetReturnFiles()
+{
+    folders::resetReturnFiles(text::PathStyle::native(), Flif->text(), *m_returnRecords);
+    Flif->update();
+    Filelif->refresh();
 }
 
 void frmOptions::showFailure(const QString& file, const QString& reason)

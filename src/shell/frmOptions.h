@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ResultsConversion.h"
 #include "shell/SettingsFile.h"
 #include "shell/SettingsReading.h"
 #include "shell/ShellEnvironment.h"
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -20,8 +22,10 @@ class QTabBar;
 class QTimer;
 
 namespace vexar::folders {
+class AutomaticMode;
 class PickerChains;
-}
+class ReturnRecordBoxes;
+} // namespace vexar::folders
 namespace vexar::startlist {
 class MSVexar;
 }
@@ -51,6 +55,9 @@ public:
     /// The folder of TmpDir on Form2.
     QString temporaryFolder();
     folders::PickerChains* pickerChains() const { return m_chains; }
+    folders::AutomaticMode* automaticMode() const { return m_automaticMode; }
+    /// The records accumulated for the return files; List1 and ListTemps show them.
+    const results::ReturnRecordLists& returnRecords() const;
     /// The start-list window while it is open.
     startlist::MSVexar* startListWindow() const;
 
@@ -124,6 +131,16 @@ public slots:
     void showCameraFormat();
     /// Opens the start-list window, which converts the start list as soon as it is active.
     void openStartListWindow();
+    /// Converts the results report that NomFic2 and NomFic3 name: appends its records to the
+    /// accumulated ones and rewrites both return files in the folder Flif names, then shows the
+    /// return file. A failure goes to the status line and is given back.
+    results::ResultsConversionResult ConverClLif();
+    /// "Conv. cl -> txt": stops the automatic mode, then converts the report the labels name,
+    /// without recording it among the reports the automatic mode has converted.
+    void convertChosenReport();
+    /// A double-click on the return file: deletes both return files and forgets their records;
+    /// the automatic mode goes on as it was.
+    void resetReturnFiles();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +161,8 @@ private:
 
     ShellEnvironment m_environment;
     folders::PickerChains* m_chains = nullptr;
+    folders::AutomaticMode* m_automaticMode = nullptr;
+    std::unique_ptr<folders::ReturnRecordBoxes> m_returnRecords;
     Form2* m_form2 = nullptr;
     QPointer<startlist::MSVexar> m_startListWindow;
     QLabel* m_statusLine = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vexar::folders {
+
+/// The names of the results folder's listing that have not been converted yet, in the listing's
+/// order. A name is new when the recorded names do not hold it exactly; a recorded name that has
+/// left the folder hides nothing and is never converted again. Both lists are expected in
+/// FileList::lessByName order, as the file list and the list of converted names keep them;
+/// either may come in another order, at the price of a sort. O(n log n) at worst; an unchanged
+/// folder costs one comparison of the two lists.
+QStringList newResultsFiles(const QStringList& listed, const QStringList& recorded);
+
+/// Where a name goes in a list kept in FileList::lessByName order: after every name that sorts
+/// before it or equal to it.
+qsizetype sortedPlace(const QStringList& recorded, const QString& name);
+
+} // namespace vexar::folders
