@@ -1,4 +1,6 @@
 // Runs the real vexar-convert binary on results reports in a scratch folder.
+#include "CommandRunner.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,47 +11,17 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace {
 namespace fs = std::filesystem;
+using vexar::testing::CommandRun;
+using vexar::testing::readAll;
+using vexar::testing::runConvert;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 const fs::path kFixtures = fs::path(VEXAR_FIXTURES_DIR) / "results";
 const std::string kHeader = "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n";
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& word)
-{
-#ifdef _WIN32
-    return "\"" + word + "\"";
-#else
-    std::string q = "'";
-    for (const char c : word) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-#endif
-}
 
 class ResultsCommand : public ::testing::Test {
 protected:
@@ -65,25 +37,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    CommandRun run(const std::vector<std::string>& args) const
+    CommandRun run(std::vector<std::string> args) const
     {
-        std::string command = quoted(VEXAR_CONVERT) + " results";
-        for (const auto& arg : args)
-            command += " " + quoted(arg);
-        command += " >" + quoted((m_root / "out").string()) + " 2>" + quoted((m_root / "err").string());
-#ifdef _WIN32
-        command = "\"" + command + "\"";
-#endif
-        CommandRun result;
-        const int raw = std::system(command.c_str());
-#ifdef _WIN32
-        result.status = raw;
-#else
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-#endif
-        result.out = readAll(m_root / "out");
-        result.err = readAll(m_root / "err");
-        return result;
+        args.insert(args.begin(), "results");
+        return runConvert(args, m_root);
     }
 
     // A fixture copied under the name the timing system gives the race's report.

@@ -1,4 +1,6 @@
 // Runs the real vexar-convert binary on start lists in a scratch folder.
+#include "CommandRunner.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,38 +10,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 namespace fs = std::filesystem;
+using vexar::testing::CommandRun;
+using vexar::testing::readAll;
+using vexar::testing::runConvert;
 using ::testing::HasSubstr;
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& word)
-{
-    std::string q = "'";
-    for (const char c : word) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-}
 
 class StartlistCommand : public ::testing::Test {
 protected:
@@ -55,18 +33,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    CommandRun run(const std::vector<std::string>& args) const
+    CommandRun run(std::vector<std::string> args) const
     {
-        std::string command = quoted(VEXAR_CONVERT) + " startlist";
-        for (const auto& arg : args)
-            command += " " + quoted(arg);
-        command += " >" + quoted((m_root / "out").string()) + " 2>" + quoted((m_root / "err").string());
-        CommandRun result;
-        const int raw = std::system(command.c_str());
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = readAll(m_root / "out");
-        result.err = readAll(m_root / "err");
-        return result;
+        args.insert(args.begin(), "startlist");
+        return runConvert(args, m_root);
     }
 
     std::string startList(const std::string& name, const std::string& contents) const

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 namespace {
 
 constexpr const char* kUsageText =
@@ -20,12 +25,35 @@ constexpr const char* kUsageText =
     "\n"
     "Exit status: 0 success, 1 a conversion failed, 2 usage error.\n";
 
+// The arguments as UTF-8 text, which is what the conversions take paths in. On Windows the
+// narrow argv is in the system code page, so the wide command line is read instead.
+std::vector<std::string> argumentsOf(int argc, char** argv)
+{
+#ifdef _WIN32
+    (void)argc, (void)argv;
+    std::vector<std::string> words;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string word(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, word.data(), size, nullptr, nullptr);
+        words.push_back(std::move(word));
+    }
+    LocalFree(wide);
+    SetConsoleOutputCP(CP_UTF8);
+    return words;
+#else
+    return std::vector<std::string>(argv + 1, argv + argc);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using namespace vexar::app;
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<std::string> words = argumentsOf(argc, argv);
     if (words.empty()) {
         std::cerr << kUsageText;
         return kUsage;

@@ -1,0 +1,94 @@
+#include "CommandRunner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
+
+namespace vexar::testing {
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring wide(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
+    return out;
+}
+
+// The command interpreter passes a double-quoted word on as it is; a word holding a double
+// quote cannot be passed through it, and no test needs one.
+std::wstring quoted(const std::wstring& word)
+{
+    return L"\"" + word + L"\"";
+}
+
+} // namespace
+
+CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
+{
+    std::wstring command = quoted(fs::path(VEXAR_CONVERT).make_preferred().wstring());
+    for (const auto& word : words)
+        command += L" " + quoted(wide(word));
+    command += L" >" + quoted((scratch / "out").wstring()) + L" 2>" + quoted((scratch / "err").wstring());
+    CommandRun run;
+    run.status = _wsystem((L"\"" + command + L"\"").c_str());
+    run.out = readAll(scratch / "out");
+    run.err = readAll(scratch / "err");
+    return run;
+}
+
+#else
+
+namespace {
+
+std::string quoted(const std::string& word)
+{
+    std::string q = "'";
+    for (const char c : word) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+} // namespace
+
+CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
+{
+    std::string command = quoted(VEXAR_CONVERT);
+    for (const auto& word : words)
+        command += " " + quoted(word);
+    command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
+    CommandRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readAll(scratch / "out");
+    run.err = readAll(scratch / "err");
+    return run;
+}
+
+#endif
+
+} // namespace vexar::testing
