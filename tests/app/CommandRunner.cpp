@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #endif
 
-namespace vexar::testing {
+namespace vexar::testsupport {
 namespace fs = std::filesystem;
 
 std::string readAll(const fs::path& path)
@@ -42,6 +42,12 @@ std::wstring quoted(const std::wstring& word)
     return L"\"" + word + L"\"";
 }
 
+std::string withoutCarriageReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
 } // namespace
 
 CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
@@ -52,8 +58,9 @@ CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scr
     command += L" >" + quoted((scratch / "out").wstring()) + L" 2>" + quoted((scratch / "err").wstring());
     CommandRun run;
     run.status = _wsystem((L"\"" + command + L"\"").c_str());
-    run.out = readAll(scratch / "out");
-    run.err = readAll(scratch / "err");
+    // The console streams are text streams on Windows: each line ends with CR LF there.
+    run.out = withoutCarriageReturns(readAll(scratch / "out"));
+    run.err = withoutCarriageReturns(readAll(scratch / "err"));
     return run;
 }
 
@@ -91,4 +98,4 @@ CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scr
 
 #endif
 
-} // namespace vexar::testing
+} // namespace vexar::testsupport

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vexar::testing {
+namespace vexar::testsupport {
 
 struct CommandRun {
     int status = -1;
@@ -20,4 +20,4 @@ std::string readAll(const std::filesystem::path& path);
 /// scratch.
 CommandRun runConvert(const std::vector<std::string>& words, const std::filesystem::path& scratch);
 
-} // namespace vexar::testing
+} // namespace vexar::testsupport

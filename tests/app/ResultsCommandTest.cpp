@@ -14,9 +14,9 @@
 
 namespace {
 namespace fs = std::filesystem;
-using vexar::testing::CommandRun;
-using vexar::testing::readAll;
-using vexar::testing::runConvert;
+using vexar::testsupport::CommandRun;
+using vexar::testsupport::readAll;
+using vexar::testsupport::runConvert;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 

@@ -1,6 +1,7 @@
 #include "startlist/StartListConversion.h"
 
 #include "startlist/ScratchFolder.h"
+#include "text/PathStyle.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
 
@@ -267,7 +268,7 @@ TEST_F(StartListConversion, MissingOutputFoldersAreReported)
     EXPECT_EQ(outcome.writeFailures[0],
         input.tempFolder + " : le dossier temporaire n'existe pas, fichiers temporaires non écrits");
     EXPECT_THAT(
-        outcome.writeFailures[1], StartsWith(input.cameraFolder + "/Startlist.csv : écriture impossible ("));
+        outcome.writeFailures[1], StartsWith(text::PathStyle::native().join(input.cameraFolder, "Startlist.csv") + " : écriture impossible ("));
     EXPECT_THAT(outcome.filesWritten, ElementsAre());
     EXPECT_FALSE(fs::exists(m_folder.root() / "no-temp"));
     EXPECT_FALSE(fs::exists(m_folder.root() / "no-camera"));
