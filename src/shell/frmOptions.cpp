@@ -506,9 +506,6 @@ results::ResultsConversionResult frmOptions::ConverClLif()
     results::ResultsConversionResult result;
     if (const QString missing = missingReport(report); !missing.isEmpty()) {
         result.failure = missing.toStdString();
-    } else if (Flif->text().trimmed().isEmpty() && !report.isEmpty()) {
-        // The return files would land at the root of the drive, where nothing imports them.
-        result.failure = "aucun dossier de retour choisi";
     } else {
         results::ResultsConversionInput input;
         input.resultsFile = report.toStdString();

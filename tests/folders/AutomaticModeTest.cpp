@@ -429,6 +429,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManualConversionWithoutReport,
             "supprim\u00e9)" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AutomaticModeTest, NoReturnFolderChosenWritesNoReturnFileAnywhere)
+{
+    // A first start: every list shows the current folder and the labels are empty until a
+    // choice is made; Flif stays empty while the return folder is not touched.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXAR_FIXTURES_DIR "/results/no-results-table.cl"),
+        QDir(path("start")).filePath(QStringLiteral("10A0001.cl"))));
+    frmOptions& w = open();
+    ASSERT_EQ(w.Flif->text(), QString());
+    const bool atRootBefore = QFile::exists(QDir::rootPath() + QStringLiteral("LSTRRSLT.txt"));
+    clickRow(*w.Fichier2, rowOf(*w.Fichier2, QStringLiteral("10A0001.cl")));
+
+    QTest::mouseClick(w.cllif, Qt::LeftButton);
+
+    EXPECT_TRUE(w.statusText().startsWith(QStringLiteral("10A0001.cl : le fichier de retour")));
+    EXPECT_TRUE(w.statusText().contains(QStringLiteral("aucun dossier de retour choisi")))
+        << w.statusText().toStdString();
+    EXPECT_EQ(QFile::exists(QDir::rootPath() + QStringLiteral("LSTRRSLT.txt")), atRootBefore);
+    EXPECT_FALSE(QFile::exists(QDir(path("start")).filePath(QStringLiteral("LSTRRSLT.txt"))));
+    // Like any return file not written, the report's records wait in the lists for the next run.
+    EXPECT_EQ(texts(*w.List1), latin1({ kHeader, kRaceA }));
+}
+
 // ---- the reset of the return files ------------------------------------------------------------
 
 TEST_F(AutomaticModeTest, DoubleClickOnTheReturnFileStartsTheReturnFilesAfresh)
