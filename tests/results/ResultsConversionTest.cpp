@@ -130,6 +130,24 @@ TEST_F(Conversion, TemporaryFolderWithoutTheRacesFileIsNoFailure)
     EXPECT_TRUE(m_lists.raceRecords.at(1).starts_with("12;F2;F2JUM;")) << m_lists.raceRecords.at(1);
 }
 
+#ifdef _WIN32
+// A drive root already ends in its separator: the temporary file lies right in it.
+TEST_F(Conversion, TemporaryStartListInADriveRoot)
+{
+    const std::string root = "C:\\";
+    const std::string baseName = "12F1VEXARROOT";
+    const fs::path temporaryFile = fs::path(root) / ("Temp" + baseName);
+    writeBytes(temporaryFile, bytesOf(kFixtures / "temp" / "Temp12F1JUM"));
+
+    const ResultsConversionResult result
+        = convert(fixture("lumiscope-indented-start-line.cl"), baseName + ".cl", false, root);
+    fs::remove(temporaryFile);
+
+    ASSERT_TRUE(result.ok()) << result.failure;
+    EXPECT_TRUE(m_lists.raceRecords.at(1).starts_with("12;1;F;")) << m_lists.raceRecords.at(1);
+}
+#endif
+
 TEST_F(Conversion, StarLayoutNotIndentedWithWindLineAnd400Metres)
 {
     const ResultsConversionResult result = convert(fixture("star-400m-wind-line.cl"), "40SF002.cl", true);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace vexar::results {
 namespace {
@@ -62,6 +63,30 @@ TEST(ReturnFilePath, FolderSeparatorNameTrimmedWhole)
     EXPECT_EQ(returnFilePath("ret" + s, "LSTRRSLT.txt"), "ret" + s + s + "LSTRRSLT.txt");
 }
 
+#ifdef _WIN32
+struct DrivePathCase {
+    const char* name;
+    const char* folder;
+    const char* expected;
+};
+
+class WindowsReturnFilePath : public testing::TestWithParam<DrivePathCase> { };
+
+TEST_P(WindowsReturnFilePath, FolderBackslashNameTrimmedWhole)
+{
+    EXPECT_EQ(returnFilePath(GetParam().folder, "LSTRRSLT.txt"), GetParam().expected)
+        << "folder \"" << GetParam().folder << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, WindowsReturnFilePath,
+    testing::Values(DrivePathCase { "Folder", "E:\\Ret", "E:\\Ret\\LSTRRSLT.txt" },
+        // a folder label ending in a separator gives two in a row, which name the same file
+        DrivePathCase { "FolderWithSeparator", "E:\\Ret\\", "E:\\Ret\\\\LSTRRSLT.txt" },
+        DrivePathCase { "DriveRoot", "E:\\", "E:\\\\LSTRRSLT.txt" },
+        DrivePathCase { "SpacesAround", "  E:\\Ret  ", "E:\\Ret  \\LSTRRSLT.txt" }),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
+
 class ReturnFiles : public testing::Test {
 protected:
     ReturnRecordLists listsWithOneRace()
@@ -108,6 +133,35 @@ TEST_F(ReturnFiles, AFileThatCannotBeWrittenKeepsItsContentAndTheOtherIsWritten)
         "le fichier de retour « " + returnFilePath(m_folder.text(), "LSTRRSLT.txt")
             + " » n'a pas pu être écrit : le fichier est en lecture seule");
     EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), "old\r\n");
+    EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"), text::joinLines(lists.athleteRecords));
+}
+
+// The management program may be reading the return file while a conversion replaces it. It
+// must never see half a file: on Windows the open file cannot be replaced, which is reported
+// and the records wait for the next run; elsewhere the reader goes on with the old file.
+TEST_F(ReturnFiles, AFileHeldOpenByItsReaderIsNeverSeenHalfWritten)
+{
+    writeBytes(m_folder / "LSTRRSLT.txt", "old\r\n");
+    std::ifstream reader(m_folder / "LSTRRSLT.txt", std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+    const ReturnRecordLists lists = listsWithOneRace();
+
+    const std::vector<std::string> failures = writeReturnFiles(lists, m_folder.text());
+
+    const std::string seenByReader(
+        (std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seenByReader, "old\r\n");
+    reader.close();
+#ifdef _WIN32
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("LSTRRSLT.txt"), std::string::npos) << failures[0];
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), "old\r\n");
+    // the next run, with the reader gone, writes every record
+    EXPECT_EQ(writeReturnFiles(lists, m_folder.text()), std::vector<std::string> {});
+#else
+    EXPECT_EQ(failures, std::vector<std::string> {});
+#endif
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), text::joinLines(lists.raceRecords));
     EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"), text::joinLines(lists.athleteRecords));
 }
 
