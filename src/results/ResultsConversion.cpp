@@ -2,6 +2,7 @@
 
 #include "text/Encoding.h"
 #include "text/PathStyle.h"
+#include "text/Spaces.h"
 #include "text/TextFile.h"
 
 #include <utility>
@@ -87,7 +88,7 @@ private:
             } else {
                 // only the table-header test below sees the line without its spaces
                 m_k = 0;
-                compacted = withoutSpaces(line);
+                compacted = text::withoutSpaces(line);
                 line = compacted;
             }
         } else if (m_n == m_k + 10) {

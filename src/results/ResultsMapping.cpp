@@ -1,5 +1,6 @@
 #include "results/ResultsMapping.h"
 
+#include "text/Spaces.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ void applyTemporaryStartList(RaceIdentifiers& ids, std::string_view titleKey, st
 
 std::string windFromRaceLine(const std::optional<std::string>& field)
 {
-    return field ? withoutSpaces(*field) : std::string();
+    return field ? text::withoutSpaces(*field) : std::string();
 }
 
 std::string windFromWindLine(std::string_view field)
@@ -133,9 +134,9 @@ std::string windFromWindLine(std::string_view field)
     if (field == " Pas ")
         return "NC";
     std::string value(field);
-    if (!trimSpaces(value).starts_with('-'))
+    if (!text::trimSpaces(value).starts_with('-'))
         value.insert(value.begin(), '+');
-    return withoutSpaces(value);
+    return text::withoutSpaces(value);
 }
 
 std::string cutAtStar(std::string_view result)
@@ -169,7 +170,7 @@ std::string timeOf(std::string_view result)
 {
     if (result == "0.00")
         return "0";
-    const std::string_view trimmed = trimSpaces(result);
+    const std::string_view trimmed = text::trimSpaces(result);
     const std::size_t colon = result.find(':');
     std::optional<std::string> minutes;
     if (colon != std::string_view::npos) {

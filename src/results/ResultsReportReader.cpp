@@ -1,5 +1,6 @@
 #include "results/ResultsReportReader.h"
 
+#include "text/Spaces.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -35,26 +36,6 @@ std::vector<std::string> splitReportLines(std::string_view contents)
     return text::splitLines(contents, text::LineBreaks::CrLfCrOrLf);
 }
 
-std::string_view trimSpaces(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-std::string withoutSpaces(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c != ' ')
-            out += c;
-    }
-    return out;
-}
-
 bool offsetLineShiftsTitleBlock(std::string_view line)
 {
     return !line.empty() && line.front() == ' ';
@@ -75,7 +56,7 @@ std::string titleKeyOf(std::string_view titleLine)
 
 std::string distanceOf(std::string_view raceLine)
 {
-    return std::string(trimSpaces(columns(raceLine, 24, 30)));
+    return std::string(text::trimSpaces(columns(raceLine, 24, 30)));
 }
 
 std::optional<std::string> raceLineWindField(std::string_view raceLine)
@@ -94,7 +75,7 @@ StartOrWindLine readStartOrWindLine(std::string_view line)
     if (line.find(kStartMarker) != std::string_view::npos) {
         read.isStart = true;
         read.startTextA = std::string(columns(line, 10, 21));
-        read.startTextB = std::string(trimSpaces(columns(line, 20, 34)));
+        read.startTextB = std::string(text::trimSpaces(columns(line, 20, 34)));
     } else if (line.find(kWindLabel) != std::string_view::npos) {
         // on this line the value stands at fixed columns, wherever the label is
         read.windField = std::string(columns(line, 18, 22));
@@ -105,12 +86,12 @@ StartOrWindLine readStartOrWindLine(std::string_view line)
 AthleteLine readAthleteLine(std::string_view line, bool starFormat)
 {
     AthleteLine read;
-    read.rank = std::string(trimSpaces(firstChars(line, 3)));
+    read.rank = std::string(text::trimSpaces(firstChars(line, 3)));
     const std::string_view laneField
         = starFormat ? lastChars(firstChars(line, 8), 4) : lastChars(firstChars(line, 7), 2);
-    read.lane = std::string(trimSpaces(laneField));
-    read.bib = std::string(trimSpaces(lastChars(firstChars(line, 13 + read.lane.size()), 7)));
-    read.result = std::string(trimSpaces(columns(line, 74, 88)));
+    read.lane = std::string(text::trimSpaces(laneField));
+    read.bib = std::string(text::trimSpaces(lastChars(firstChars(line, 13 + read.lane.size()), 7)));
+    read.result = std::string(text::trimSpaces(columns(line, 74, 88)));
     return read;
 }
 

@@ -15,12 +15,6 @@ namespace vexar::results {
 /// other tools lose their CRs); the last line needs no end.
 std::vector<std::string> splitReportLines(std::string_view contents);
 
-/// Leading and trailing spaces removed (spaces only, as the report pads with them).
-std::string_view trimSpaces(std::string_view text);
-
-/// The line with every space removed.
-std::string withoutSpaces(std::string_view text);
-
 /// A line 2 that begins with a space shifts the title block down by one line.
 bool offsetLineShiftsTitleBlock(std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include "text/Encoding.h"
 #include "text/PathStyle.h"
+#include "text/Spaces.h"
 #include "text/TextFile.h"
 
 #include <utility>
@@ -20,7 +21,7 @@ std::string writeList(
 {
     const std::string path = returnFilePath(returnFolder, fileName);
     std::string reason;
-    if (std::string(trimSpaces(returnFolder)).empty())
+    if (std::string(text::trimSpaces(returnFolder)).empty())
         reason = "aucun dossier de retour choisi";
     else if (path.find('\0') != std::string::npos)
         reason = "le chemin contient un caractère nul";
@@ -79,7 +80,7 @@ std::string returnFilePath(std::string_view returnFolder, std::string_view fileN
     std::string path(returnFolder);
     path += text::PathStyle::native().separator;
     path += fileName;
-    return std::string(trimSpaces(path));
+    return std::string(text::trimSpaces(path));
 }
 
 std::vector<std::string> writeReturnFiles(const ReturnRecordLists& lists, std::string_view returnFolder)

@@ -1,19 +1,12 @@
 #include "startlist/EventNaming.h"
 
+#include "text/Spaces.h"
+
 #include <array>
 #include <utility>
 
 namespace vexar::startlist {
 namespace {
-
-std::string_view trimmedSpaces(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // Up to count characters of text from pos; nothing when pos lies past its end.
 std::string_view clippedPart(std::string_view text, std::size_t pos, std::size_t count)
@@ -21,17 +14,6 @@ std::string_view clippedPart(std::string_view text, std::size_t pos, std::size_t
     if (pos >= text.size())
         return {};
     return text.substr(pos, count);
-}
-
-std::string withoutSpaces(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c != ' ')
-            out += c;
-    }
-    return out;
 }
 
 // Abbreviations of the age categories, in the order they are tried: the last one found in
@@ -75,7 +57,7 @@ std::string leadingDistance(std::string_view eventName, std::string_view previou
 
 std::string normalisedDistance(std::string_view distance)
 {
-    std::string compact = withoutSpaces(distance);
+    std::string compact = text::withoutSpaces(distance);
     for (const auto& [written, counted] : kCameraDistances) {
         if (compact == written)
             return std::string(counted);
@@ -87,13 +69,13 @@ std::string categoryCode(std::string_view eventName, std::string_view previousCo
 {
     // Positions are found in the name as read and applied to the trimmed name; they differ
     // only when the name starts with spaces, and the camera has always been fed that way.
-    const std::string_view trimmed = trimmedSpaces(eventName);
+    const std::string_view trimmed = text::trimSpaces(eventName);
     std::string code(previousCode);
     if (const auto slash = eventName.find('/'); slash != std::string_view::npos)
         code = clippedPart(trimmed, slash + 1, 2);
     for (const std::string_view abbreviation : kCategoryCodes) {
         if (const auto pos = eventName.find(abbreviation); pos != std::string_view::npos)
-            code = withoutSpaces(clippedPart(trimmed, pos, 4));
+            code = text::withoutSpaces(clippedPart(trimmed, pos, 4));
     }
     return code;
 }
@@ -103,7 +85,7 @@ std::string displayedEventName(std::string_view eventName, std::string_view heat
     const auto directe = eventName.find("directe");
     if (directe == std::string_view::npos)
         return std::string(eventName);
-    std::string name(trimmedSpaces(eventName).substr(0, directe));
+    std::string name(text::trimSpaces(eventName).substr(0, directe));
     name += heat;
     return name;
 }

@@ -1,5 +1,7 @@
 #include "ui/FileList.h"
 
+#include "ui/FolderPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -7,27 +9,6 @@
 #include <algorithm>
 
 namespace vexar::ui {
-
-namespace {
-
-QString normalFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    return QDir::toNativeSeparators(
-        QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath()));
-}
-
-bool sameFolder(const QString& a, const QString& b)
-{
-#ifdef _WIN32
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
-
-} // namespace
 
 FileList::FileList(QWidget* parent)
     : QListWidget(parent)
@@ -75,6 +56,7 @@ bool FileList::setFolder(const QString& folder)
     if (!QFileInfo(wanted).isDir())
         return false;
     m_folder = wanted;
+    m_readError.clear();
     read(QString());
     emit folderChanged();
     return true;
@@ -148,6 +130,9 @@ void FileList::read(const QString& keepSelected)
         error = tr("lecture du dossier refusée");
     else // files only, hidden and system files left out; the pattern ignores case
         listed = dir.entryList(QStringList { m_pattern }, QDir::Files, QDir::Unsorted);
+    // A folder that stays unreadable is reported once, not at every tick of the automatic
+    // mode, so that a later failure shown to the operator is not overwritten every second.
+    const bool newFailure = !error.isEmpty() && error != m_readError;
     m_readError = error;
 
     // The automatic mode re-reads its folder every second: a folder that has not changed costs
@@ -171,7 +156,7 @@ void FileList::read(const QString& keepSelected)
         clearSelection();
         setCurrentRow(-1);
     }
-    if (!error.isEmpty())
+    if (newFailure)
         emit readFailure(m_folder, error);
 }
 

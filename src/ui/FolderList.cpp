@@ -1,6 +1,7 @@
 #include "ui/FolderList.h"
 
 #include "ui/FileList.h"
+#include "ui/FolderPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,24 +14,6 @@
 namespace vexar::ui {
 
 namespace {
-
-// Absolute, cleaned, with the system's separators; only a root keeps a trailing separator.
-QString normalFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    return QDir::toNativeSeparators(
-        QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath()));
-}
-
-bool sameFolder(const QString& a, const QString& b)
-{
-#ifdef _WIN32
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
 
 // Draws each entry, icon and name, one step further in per level of the tree.
 class IndentingDelegate : public QStyledItemDelegate {

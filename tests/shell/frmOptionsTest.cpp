@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTabBar>
 #include <QTimer>
 
@@ -165,46 +164,29 @@ TEST_F(MainWindowTest, SettingsOfTheUserFolderAreReadWhenTheProgramFolderHasNone
 }
 
 // A writable folder on another mounted volume than the temporary directory's, or "".
-QString folderOnAnotherVolume(const QString& besides)
-{
-    const QString ownDrive = DriveList::driveOf(besides);
-    QStringList candidates { QStringLiteral("/dev/shm") };
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
-            candidates << volume.rootPath();
-    }
-    for (const QString& candidate : candidates) {
-        const QFileInfo info(candidate);
-        if (!info.isDir() || !info.isWritable() || DriveList::driveOf(candidate) == ownDrive)
-            continue;
-        const QString folder = testing::native(candidate + QStringLiteral("/vexar-shell-test-")
-            + QString::number(QCoreApplication::applicationPid()));
-        if (QDir().mkpath(folder))
-            return folder;
-    }
-    return {};
-}
-
 TEST_F(MainWindowTest, FoldersOnAnotherVolumeSurviveTheStartUp)
 {
-    const QString other = folderOnAnotherVolume(path("start"));
-    if (other.isEmpty())
-        GTEST_SKIP() << "no second writable volume on this machine";
+    // A folder of the scratch area stands in for a second mounted volume.
+    const QString other = path("volume");
     ASSERT_TRUE(QDir(other).mkpath(QStringLiteral("res")));
+    DriveList::setVolumeRoots({ other });
+    ASSERT_NE(DriveList::driveOf(other), DriveList::driveOf(path("evt")));
+
     putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;")
                     .arg(path("evt"), other, other + sep + QStringLiteral("res"), other, other));
     frmOptions& w = open();
+    DriveList::setVolumeRoots({});
+
     EXPECT_TRUE(w.settingsReading().ok()) << w.settingsReading().failure;
     EXPECT_EQ(w.Dircsv->folder(), other);
-    EXPECT_EQ(w.Drivecsv->drive(), DriveList::driveOf(other));
+    EXPECT_EQ(w.Drivecsv->drive(), other);
     EXPECT_EQ(w.Repertoire2->folder(), other + sep + QStringLiteral("res"));
-    EXPECT_EQ(w.Unite2->drive(), DriveList::driveOf(other));
+    EXPECT_EQ(w.Unite2->drive(), other);
     EXPECT_EQ(w.Dirlif->folder(), other);
     EXPECT_EQ(w.Filelif->folder(), other);
     EXPECT_EQ(w.temporaryFolder(), other);
-    EXPECT_EQ(w.form2()->TmpDrive->drive(), DriveList::driveOf(other));
+    EXPECT_EQ(w.form2()->TmpDrive->drive(), other);
     EXPECT_EQ(w.Unite->drive(), DriveList::driveOf(path("evt")));
-    QDir(other).removeRecursively();
 }
 
 // ---- exit -----------------------------------------------------------------------------------

@@ -268,6 +268,8 @@ TEST_F(FileListTest, AVanishedFolderEmptiesTheListAndSaysWhy)
     EXPECT_EQ(m_list.selectedName(), QString());
     ASSERT_EQ(failure.count(), 1);
     EXPECT_EQ(failure.at(0).at(0).toString(), m_res);
+    m_list.refresh();
+    EXPECT_EQ(failure.count(), 1) << "a folder that stays unreadable is reported once";
 
     // The list stays usable: another folder reads well again.
     ASSERT_TRUE(m_list.setFolder(m_other));
