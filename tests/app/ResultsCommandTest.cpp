@@ -1,5 +1,6 @@
 // Runs the real vexar-convert binary on results reports in a scratch folder.
 #include "CommandRunner.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,11 +15,11 @@
 
 namespace {
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using vexar::testsupport::CommandRun;
 using vexar::testsupport::readAll;
 using vexar::testsupport::runConvert;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 const fs::path kFixtures = fs::path(VEXAR_FIXTURES_DIR) / "results";
 const std::string kHeader = "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n";
@@ -27,15 +28,9 @@ class ResultsCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string name = std::string("vexar-cli-results-")
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        m_root = fs::temp_directory_path() / name;
-        fs::remove_all(m_root);
         fs::create_directories(m_root / "ret");
         fs::create_directories(m_root / "in");
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     CommandRun run(std::vector<std::string> args) const
     {
@@ -49,20 +44,12 @@ protected:
         fs::copy_file(kFixtures / fixture, m_root / "in" / name);
         return (m_root / "in" / name).string();
     }
-    std::string returnFolder() const
-    {
-        return (m_root / "ret").string();
-    }
-    std::string raceFile() const
-    {
-        return readAll(m_root / "ret" / "LSTRRSLT.txt");
-    }
-    std::string athleteFile() const
-    {
-        return readAll(m_root / "ret" / "LSTRslt.txt");
-    }
+    std::string returnFolder() const { return (m_root / "ret").string(); }
+    std::string raceFile() const { return readAll(m_root / "ret" / "LSTRRSLT.txt"); }
+    std::string athleteFile() const { return readAll(m_root / "ret" / "LSTRslt.txt"); }
 
-    fs::path m_root;
+    vexar::testsupport::ScratchFolder m_folder { "vexar-cli-results" };
+    const fs::path& m_root = m_folder.root();
 };
 
 struct UsageCase {

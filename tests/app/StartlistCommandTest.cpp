@@ -1,5 +1,6 @@
 // Runs the real vexar-convert binary on start lists in a scratch folder.
 #include "CommandRunner.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,24 +15,18 @@
 
 namespace {
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 using vexar::testsupport::CommandRun;
 using vexar::testsupport::readAll;
 using vexar::testsupport::runConvert;
-using ::testing::HasSubstr;
 
 class StartlistCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string name = std::string("vexar-cli-startlist-")
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        m_root = fs::temp_directory_path() / name;
-        fs::remove_all(m_root);
         fs::create_directories(m_root / "camera");
         fs::create_directories(m_root / "temp");
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     CommandRun run(std::vector<std::string> args) const
     {
@@ -47,7 +42,8 @@ protected:
     std::string camera() const { return (m_root / "camera").string(); }
     std::string temp() const { return (m_root / "temp").string(); }
 
-    fs::path m_root;
+    vexar::testsupport::ScratchFolder m_folder { "vexar-cli-startlist" };
+    const fs::path& m_root = m_folder.root();
 };
 
 const std::string kOneRace
