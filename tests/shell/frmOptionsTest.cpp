@@ -245,8 +245,9 @@ TEST_P(ProgramExit, WritesTheSettingsOnceAndEndsTheProgram)
     ASSERT_EQ(fields.size(), 8u) << written.toStdString();
     EXPECT_EQ(fields.front(), "");
     EXPECT_EQ(fields.back(), "");
-    if (c.exit != Exit::CloseBox)
+    if (c.exit != Exit::CloseBox) {
         EXPECT_FALSE(w.Timer1->isActive());
+    }
 
     // Whatever follows the end (the window closing, a second press) writes nothing more.
     QFile::remove(settingsFile());
