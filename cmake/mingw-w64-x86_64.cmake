@@ -13,6 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# GCC 12 warns wrongly about overlapping copies inside std::string (GCC bug 105329).
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+
 # Static runtime: the programs run under Wine without any extra DLL.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
