@@ -1,0 +1,382 @@
+#include "win32/WindowsFileSystem.h"
+
+#include "settings/SettingsLine.h"
+#include "text/Encoding.h"
+#include "text/TextFile.h"
+#include "win32/Wide.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cwctype>
+#include <system_error>
+
+namespace vexar::win32 {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::wstring fullPathOf(const std::wstring& path)
+{
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
+        if (length == 0)
+            return {};
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);
+    }
+}
+
+std::wstring longPathOf(const std::wstring& path)
+{
+    std::wstring longer(path.size() + MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetLongPathNameW(path.c_str(), longer.data(), DWORD(longer.size()));
+        if (length == 0)
+            return path; // a folder the system cannot expand keeps the form it was given
+        if (length < longer.size()) {
+            longer.resize(length);
+            return longer;
+        }
+        longer.resize(length);
+    }
+}
+
+// The form the pickers hold: no trailing separator except on a drive root, the drive letter
+// in capitals as the system writes it.
+std::wstring pickerForm(std::wstring path)
+{
+    while (path.size() > 3 && path.back() == L'\\')
+        path.pop_back();
+    if (path.size() >= 2 && path[1] == L':')
+        path[0] = wchar_t(std::towupper(path[0]));
+    return path;
+}
+
+std::wstring joinWide(const std::wstring& folder, const wchar_t* name)
+{
+    if (!folder.empty() && folder.back() == L'\\')
+        return folder + name;
+    return folder + L'\\' + name;
+}
+
+bool listed(const WIN32_FIND_DATAW& found)
+{
+    return !(found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+}
+
+bool isDotEntry(const wchar_t* name)
+{
+    return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+// Walks a folder's entries; false with the reason when it cannot be listed. An empty drive
+// root (no entry at all) lists as empty.
+template <typename Visit> std::string forEachEntry(const std::string& folder, bool foldersOnly, Visit visit)
+{
+    const std::wstring pattern = joinWide(wideFromUtf8(folder), L"*");
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+        foldersOnly ? FindExSearchLimitToDirectories : FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (find == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES)
+            return {};
+        return folder + " : " + frenchReason(error);
+    }
+    do {
+        if (!isDotEntry(found.cFileName))
+            visit(found);
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    return {};
+}
+
+std::wstring knownFolder(REFKNOWNFOLDERID id)
+{
+    PWSTR path = nullptr;
+    std::wstring result;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path)) && path)
+        result = path;
+    CoTaskMemFree(path);
+    return result;
+}
+
+bool lies(const std::wstring& folder, const std::wstring& under)
+{
+    if (under.empty() || folder.size() < under.size())
+        return false;
+    if (CompareStringOrdinal(folder.c_str(), int(under.size()), under.c_str(), int(under.size()), TRUE) != CSTR_EQUAL)
+        return false;
+    return folder.size() == under.size() || folder[under.size()] == L'\\' || under.back() == L'\\';
+}
+
+bool fitsWindows1252(const std::string& utf8)
+{
+    return text::windows1252ToUtf8(text::utf8ToWindows1252(utf8)) == utf8;
+}
+
+} // namespace
+
+std::string frenchReason(unsigned long errorCode)
+{
+    switch (errorCode) {
+    case ERROR_FILE_NOT_FOUND:
+        return "fichier introuvable";
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_DIRECTORY:
+        return "dossier introuvable";
+    case ERROR_ACCESS_DENIED:
+        return "acc\xC3\xA8s refus\xC3\xA9";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "fichier utilis\xC3\xA9 par un autre programme";
+    case ERROR_NOT_READY:
+        return "lecteur non pr\xC3\xAAt";
+    case ERROR_INVALID_DRIVE:
+        return "lecteur introuvable";
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NETNAME_DELETED:
+        return "chemin r\xC3\xA9seau introuvable";
+    case ERROR_WRITE_PROTECT:
+        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9" "criture";
+    default:
+        return "erreur syst\xC3\xA8me " + std::to_string(errorCode);
+    }
+}
+
+WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places)
+    : m_places(std::move(places))
+{
+}
+
+settings::SettingsPlaces WindowsFileSystem::programPlaces()
+{
+    settings::SettingsPlaces places;
+    std::wstring exe(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, exe.data(), DWORD(exe.size()));
+        if (length == 0) {
+            exe.clear();
+            break;
+        }
+        if (length < exe.size()) {
+            exe.resize(length);
+            break;
+        }
+        exe.resize(exe.size() * 2);
+    }
+    const std::wstring programFolder = exe.substr(0, exe.find_last_of(L'\\'));
+    // An installed program shares its folder between users: each keeps their own settings.
+    bool installed = false;
+    for (const KNOWNFOLDERID& id : { FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows })
+        installed = installed || lies(programFolder, knownFolder(id));
+    if (!installed && !programFolder.empty())
+        places.programFolder = fs::path(programFolder);
+    const std::wstring appData = knownFolder(FOLDERID_RoamingAppData);
+    if (!appData.empty())
+        places.userFolder = fs::path(appData) / L"vexar-sorvane";
+    return places;
+}
+
+text::PathStyle WindowsFileSystem::style() const
+{
+    return text::PathStyle::windows();
+}
+
+std::string WindowsFileSystem::currentFolder()
+{
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(length, L'\0');
+    const DWORD written = GetCurrentDirectoryW(length, folder.data());
+    folder.resize(written < length ? written : 0);
+    return utf8FromWide(pickerForm(folder));
+}
+
+std::string WindowsFileSystem::openFolder(const std::string& folder, std::string& error)
+{
+    error.clear();
+    if (folder.empty() || folder.find('\0') != std::string::npos) {
+        error = "dossier vide ou invalide";
+        return {};
+    }
+    // "d:" alone opens the drive's current folder, as the system keeps one per drive.
+    const std::wstring full = fullPathOf(wideFromUtf8(folder));
+    if (full.empty()) {
+        error = folder + " : " + frenchReason(GetLastError());
+        return {};
+    }
+    const std::wstring shown = pickerForm(longPathOf(full));
+    const DWORD attributes = GetFileAttributesW(shown.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        error = utf8FromWide(shown) + " : " + frenchReason(GetLastError());
+        return {};
+    }
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        error = utf8FromWide(shown) + " : ce n'est pas un dossier";
+        return {};
+    }
+    const std::string result = utf8FromWide(shown);
+    const std::string listing = forEachEntry(result, true, [](const WIN32_FIND_DATAW&) { });
+    if (!listing.empty()) {
+        error = listing;
+        return {};
+    }
+    return result;
+}
+
+desk::DeskFileSystem::Listing WindowsFileSystem::subfolders(const std::string& folder)
+{
+    Listing listing;
+    listing.error = forEachEntry(folder, true, [&](const WIN32_FIND_DATAW& found) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && listed(found))
+            listing.names.push_back(utf8FromWide(found.cFileName));
+    });
+    return listing;
+}
+
+desk::DeskFileSystem::FileListing WindowsFileSystem::files(const std::string& folder, const std::string& pattern)
+{
+    FileListing listing;
+    listing.error = forEachEntry(folder, false, [&](const WIN32_FIND_DATAW& found) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !listed(found))
+            return;
+        std::string name = utf8FromWide(found.cFileName);
+        // Matched here, not by the system, whose patterns also match the short names.
+        if (!desk::matchesPattern(name, pattern))
+            return;
+        desk::FileEntry entry;
+        entry.name = std::move(name);
+        entry.size = (std::uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+        entry.modified = std::int64_t((std::uint64_t(found.ftLastWriteTime.dwHighDateTime) << 32)
+            | found.ftLastWriteTime.dwLowDateTime);
+        listing.files.push_back(std::move(entry));
+    });
+    return listing;
+}
+
+std::vector<std::string> WindowsFileSystem::drives()
+{
+    std::vector<std::string> result;
+    wchar_t buffer[4 * 26 + 2] = {};
+    const DWORD length = GetLogicalDriveStringsW(DWORD(std::size(buffer)), buffer);
+    if (length == 0 || length > std::size(buffer))
+        return result;
+    for (const wchar_t* root = buffer; *root; root += wcslen(root) + 1) {
+        if (root[0] != L'\0' && root[1] == L':')
+            result.push_back({ char(std::tolower(char(root[0]))), ':' });
+    }
+    return result;
+}
+
+std::string WindowsFileSystem::driveOf(const std::string& folder)
+{
+    if (folder.size() >= 2 && folder[1] == ':' && std::isalpha(static_cast<unsigned char>(folder[0])))
+        return { char(std::tolower(static_cast<unsigned char>(folder[0]))), ':' };
+    return {};
+}
+
+std::string WindowsFileSystem::currentFolderOf(const std::string& drive)
+{
+    if (driveOf(drive).empty())
+        return {};
+    const std::wstring full = fullPathOf(wideFromUtf8(drive.substr(0, 2)));
+    return full.empty() ? std::string() : utf8FromWide(pickerForm(full));
+}
+
+bool WindowsFileSystem::isFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(wideFromUtf8(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string WindowsFileSystem::removeFile(const std::string& path)
+{
+    if (DeleteFileW(wideFromUtf8(path).c_str()))
+        return {};
+    return path + " : " + frenchReason(GetLastError());
+}
+
+std::string WindowsFileSystem::timeOfDay()
+{
+    wchar_t text[64] = {};
+    if (GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, nullptr, nullptr, text, int(std::size(text))) == 0)
+        return {};
+    return utf8FromWide(text);
+}
+
+settings::SettingsFileRead WindowsFileSystem::readSettings()
+{
+    // Read as bytes: a file that starts with the UTF-8 mark holds a folder Windows-1252
+    // cannot; every other file is Windows-1252, as earlier versions wrote it.
+    settings::SettingsFileRead read = settings::readSettingsFile(m_places, settings::SettingsEncoding::Utf8);
+    if (!read.found || !read.error.empty())
+        return read;
+    if (read.text.starts_with(kUtf8Mark))
+        read.text.erase(0, kUtf8Mark.size());
+    else
+        read.text = settings::settingsTextFromBytes(read.text, settings::SettingsEncoding::Windows1252);
+    return read;
+}
+
+std::string WindowsFileSystem::windows1252Form(const std::string& folder)
+{
+    if (fitsWindows1252(folder))
+        return folder;
+    const std::wstring wide = wideFromUtf8(folder);
+    std::wstring shortForm(wide.size() + MAX_PATH, L'\0');
+    const DWORD length = GetShortPathNameW(wide.c_str(), shortForm.data(), DWORD(shortForm.size()));
+    if (length == 0 || length >= shortForm.size())
+        return {};
+    shortForm.resize(length);
+    const std::string shortUtf8 = utf8FromWide(shortForm);
+    return fitsWindows1252(shortUtf8) ? shortUtf8 : std::string();
+}
+
+settings::SettingsFileWrite WindowsFileSystem::writeSettings(const settings::FolderSettings& folders)
+{
+    // Earlier versions read Windows-1252: a folder it cannot hold goes in its short form,
+    // which names the same folder; only when there is none is the line written in UTF-8,
+    // behind the UTF-8 mark (which an earlier version takes into the field it ignores).
+    settings::FolderSettings narrow = folders;
+    bool fits = true;
+    for (std::string* folder : { &narrow.startListFolder, &narrow.cameraListFolder, &narrow.resultsFolder,
+             &narrow.returnFolder, &narrow.tempListFolder }) {
+        const std::string form = windows1252Form(*folder);
+        fits = fits && !form.empty();
+        if (!form.empty())
+            *folder = form;
+    }
+    if (fits)
+        return settings::writeSettingsFile(m_places, narrow, settings::SettingsEncoding::Windows1252);
+
+    const std::string bytes = std::string(kUtf8Mark) + settings::formatSettingsLine(folders) + "\r\n";
+    settings::SettingsFileWrite result;
+    std::string reasons;
+    for (const fs::path& base : { m_places.programFolder, m_places.userFolder }) {
+        if (base.empty())
+            continue;
+        const fs::path file = settings::settingsFileIn(base);
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        const std::string reason = ec ? ec.message() : text::replaceFile(file, bytes);
+        if (reason.empty()) {
+            result.path = file;
+            return result;
+        }
+        reasons += (reasons.empty() ? "" : " ; ") + text::utf8FromPath(file) + " : " + reason;
+    }
+    result.error = "r\xC3\xA9glages non enregistr\xC3\xA9s : "
+        + (reasons.empty() ? std::string("aucun dossier pour les r\xC3\xA9glages") : reasons);
+    return result;
+}
+
+} // namespace vexar::win32

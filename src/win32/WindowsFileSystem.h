@@ -1,0 +1,51 @@
+#pragma once
+
+#include "desk/DeskFileSystem.h"
+#include "settings/SettingsFile.h"
+
+#include <string>
+#include <vector>
+
+namespace vexar::win32 {
+
+/// The desk's file system on Windows: drive letters, the current folder the system keeps per
+/// drive, the W functions throughout. Paths are UTF-8 at the desk's side, UTF-16 at the
+/// system's. Hidden and system files and folders are not listed, as the standard lists of
+/// the system do not list them; they can still be opened by their path.
+class WindowsFileSystem final : public desk::DeskFileSystem {
+public:
+    /// Where the settings file lives: beside the program (TmpVexar\TempDir.ini), or in the
+    /// per-user folder %APPDATA%\vexar-sorvane when the program is installed in a system
+    /// folder or its folder cannot be written.
+    explicit WindowsFileSystem(settings::SettingsPlaces places = programPlaces());
+
+    /// The places of the running program: its own folder (none when it lies under Program
+    /// Files or the Windows folder) and the per-user folder.
+    static settings::SettingsPlaces programPlaces();
+
+    text::PathStyle style() const override;
+    std::string currentFolder() override;
+    std::string openFolder(const std::string& folder, std::string& error) override;
+    Listing subfolders(const std::string& folder) override;
+    FileListing files(const std::string& folder, const std::string& pattern) override;
+    std::vector<std::string> drives() override;
+    std::string driveOf(const std::string& folder) override;
+    std::string currentFolderOf(const std::string& drive) override;
+    bool isFile(const std::string& path) override;
+    std::string removeFile(const std::string& path) override;
+    std::string timeOfDay() override;
+    settings::SettingsFileRead readSettings() override;
+    settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
+
+    /// A folder in a form that Windows-1252 can hold: itself when it can, else its short
+    /// (8.3) form when the volume keeps one that can; "" when neither can.
+    static std::string windows1252Form(const std::string& folder);
+
+private:
+    settings::SettingsPlaces m_places;
+};
+
+/// The system's reason for a failure, in French.
+std::string frenchReason(unsigned long errorCode);
+
+} // namespace vexar::win32
