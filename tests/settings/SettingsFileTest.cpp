@@ -1,4 +1,4 @@
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include "text/Encoding.h"
 #include "text/TextFile.h"
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vexar::shell {
+namespace vexar::settings {
 namespace {
 namespace fs = std::filesystem;
 
@@ -156,4 +156,4 @@ TEST_F(SettingsFile, Utf8KeepsAccentsAsTheyAre)
 }
 
 } // namespace
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/FolderSettings.h"
+#include "settings/FolderSettings.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace vexar::shell {
+namespace vexar::settings {
 
 /// How the settings file stores its paths: the system's 8-bit code page on Windows, UTF-8
 /// on systems that have none.
@@ -52,4 +52,4 @@ struct SettingsFileWrite {
 SettingsFileWrite writeSettingsFile(
     const SettingsPlaces& places, const FolderSettings& settings, SettingsEncoding encoding);
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vexar::shell {
+namespace vexar::settings {
 
 /// The window elements a settings line is pushed into, one method per step of the reading,
 /// in the order the reader calls them. A setter answers false when its element refuses the
@@ -41,4 +41,4 @@ public:
     virtual void setStarFormatState(int state) = 0;
 };
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -1,11 +1,11 @@
-#include "shell/SettingsLine.h"
+#include "settings/SettingsLine.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace vexar::shell {
+namespace vexar::settings {
 namespace {
 
 TEST(SettingsLine, FormatsTheFiveFoldersAndTheFlagBetweenSemicolons)
@@ -90,4 +90,4 @@ TEST(SettingsLine, FlagIsZeroOnlyForAnUntickedBox)
 }
 
 } // namespace
-} // namespace vexar::shell
+} // namespace vexar::settings

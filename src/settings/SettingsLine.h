@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/FolderSettings.h"
+#include "settings/FolderSettings.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vexar::shell {
+namespace vexar::settings {
 
 /// The fields of a settings line, split at every ";" with no limit on their number. Field 0
 /// is the empty text before the leading ";".
@@ -25,4 +25,4 @@ std::optional<int> starFormatState(std::string_view field);
 /// "0" when the check box is not ticked, "1" when it is ticked or indeterminate.
 std::string starFormatFlag(int checkBoxState);
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vexar::shell {
+namespace vexar::settings {
 
 /// The five working folders and the camera format that one settings line holds. All fields
 /// are UTF-8 text, as the pickers show them.
@@ -15,4 +15,4 @@ struct FolderSettings {
     std::string starFormat; ///< "1" for the STAR camera layout, "0" for Lumiscope
 };
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -1,10 +1,10 @@
-#include "shell/SettingsReading.h"
+#include "settings/SettingsReading.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace vexar::shell {
+namespace vexar::settings {
 namespace {
 
 // Records every push as one word of a dump. Folders exist when they begin with "C:\" and do
@@ -131,4 +131,4 @@ INSTANTIATE_TEST_SUITE_P(Lines, SettingsReading,
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace vexar::shell
+} // namespace vexar::settings

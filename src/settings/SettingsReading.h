@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/SettingsTarget.h"
+#include "settings/SettingsTarget.h"
 
 #include <string>
 #include <string_view>
 
-namespace vexar::shell {
+namespace vexar::settings {
 
 /// How far a reading of the settings went.
 struct SettingsReadOutcome {
@@ -23,4 +23,4 @@ struct SettingsReadOutcome {
 /// reading; what was pushed before stays.
 SettingsReadOutcome applySettings(std::string_view text, SettingsTarget& target);
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -1,12 +1,12 @@
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
-#include "shell/SettingsLine.h"
+#include "settings/SettingsLine.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
 
 #include <system_error>
 
-namespace vexar::shell {
+namespace vexar::settings {
 namespace fs = std::filesystem;
 
 SettingsEncoding nativeSettingsEncoding()
@@ -107,4 +107,4 @@ SettingsFileWrite writeSettingsFile(
     return result;
 }
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -1,12 +1,12 @@
-#include "shell/SettingsReading.h"
+#include "settings/SettingsReading.h"
 
-#include "shell/SettingsLine.h"
+#include "settings/SettingsLine.h"
 #include "text/TextFile.h"
 
 #include <functional>
 #include <vector>
 
-namespace vexar::shell {
+namespace vexar::settings {
 namespace {
 
 std::string quoted(const std::string& value)
@@ -99,4 +99,4 @@ SettingsReadOutcome applySettings(std::string_view text, SettingsTarget& target)
     return outcome;
 }
 
-} // namespace vexar::shell
+} // namespace vexar::settings

@@ -1,6 +1,6 @@
-#include "shell/SettingsLine.h"
+#include "settings/SettingsLine.h"
 
-namespace vexar::shell {
+namespace vexar::settings {
 
 std::vector<std::string> splitSettingsLine(std::string_view line)
 {
@@ -105,4 +105,4 @@ std::string starFormatFlag(int checkBoxState)
     return checkBoxState == 0 ? "0" : "1";
 }
 
-} // namespace vexar::shell
+} // namespace vexar::settings
