@@ -77,8 +77,13 @@ std::string athleteRecord(const RaceIdentifiers& ids, const AthleteValues& athle
 
 std::string returnFilePath(std::string_view returnFolder, std::string_view fileName)
 {
+    return returnFilePath(text::PathStyle::native(), returnFolder, fileName);
+}
+
+std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName)
+{
     std::string path(returnFolder);
-    path += text::PathStyle::native().separator;
+    path += style.separator;
     path += fileName;
     return std::string(text::trimSpaces(path));
 }

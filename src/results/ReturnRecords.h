@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/ResultsMapping.h"
+#include "text/PathStyle.h"
 
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ std::string athleteRecord(const RaceIdentifiers& ids, const AthleteValues& athle
 /// The path of a return file: the folder, a separator and the name, with the spaces around
 /// the whole text removed (no root exception: a separator too many names the same file).
 std::string returnFilePath(std::string_view returnFolder, std::string_view fileName);
+/// The same, with the separator of the given path style.
+std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName);
 
 /// Rewrites both return files in the return folder (UTF-8 text) from the lists, each
 /// record a line ended by CR LF. A file that cannot be written keeps its old content and

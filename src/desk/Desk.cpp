@@ -1,0 +1,842 @@
+#include "desk/Desk.h"
+
+#include "desk/NewResultsFiles.h"
+#include "desk/PathLabels.h"
+#include "settings/SettingsLine.h"
+#include "text/Encoding.h"
+#include "text/Spaces.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string_view>
+
+namespace vexar::desk {
+
+namespace {
+
+const std::string kRunningCaption = "&Arr\xC3\xAAt";
+const std::string kStoppedCaption = "&Marche";
+const std::string kWaiting = "En Attente";
+
+std::string counted(std::size_t count, const char* singular, const char* plural)
+{
+    return std::to_string(count) + ' ' + (count <= 1 ? singular : plural);
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\xC2\xAB " + text + " \xC2\xBB";
+}
+
+} // namespace
+
+Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
+    : m_fs(fileSystem)
+    , m_view(view)
+    , m_style(fileSystem.style())
+{
+    m_s.Fichier.pattern = "*.evt";
+    m_s.Fichier2.pattern = "*.cl";
+    m_s.Filelif.pattern = std::string(results::kRaceReturnFileName);
+
+    // Every picker starts on the process's current folder, every drive list on its drive.
+    const std::string start = m_fs.currentFolder();
+    const std::vector<std::string> drives = m_fs.drives();
+    const std::string drive = m_fs.driveOf(start);
+    for (Element d : { Element::Unite, Element::Drivecsv, Element::Unite2, Element::Drivelif, Element::TmpDrive }) {
+        DriveList& list = this->drives(d);
+        list.drives = drives;
+        list.drive = drive;
+        if (!drive.empty())
+            list.lastFolders[drive] = start;
+    }
+    for (Element f : { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif, Element::TmpDir }) {
+        FolderList& list = folders(f);
+        list.folder = start;
+        readFolder(list);
+    }
+    for (Element f : { Element::Fichier, Element::Fichier2, Element::Filelif }) {
+        FileList& list = files(f);
+        list.folder = start;
+        readFiles(f, list, {});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Elements by name
+
+DriveList& Desk::drives(Element element)
+{
+    switch (element) {
+    case Element::Unite: return m_s.Unite;
+    case Element::Drivecsv: return m_s.Drivecsv;
+    case Element::Unite2: return m_s.Unite2;
+    case Element::Drivelif: return m_s.Drivelif;
+    case Element::TmpDrive: return m_s.TmpDrive;
+    default: break;
+    }
+    assert(!"not a drive list");
+    return m_s.Unite;
+}
+
+FolderList& Desk::folders(Element element)
+{
+    switch (element) {
+    case Element::Repertoire: return m_s.Repertoire;
+    case Element::Dircsv: return m_s.Dircsv;
+    case Element::Repertoire2: return m_s.Repertoire2;
+    case Element::Dirlif: return m_s.Dirlif;
+    case Element::TmpDir: return m_s.TmpDir;
+    default: break;
+    }
+    assert(!"not a folder list");
+    return m_s.Repertoire;
+}
+
+FileList& Desk::files(Element element)
+{
+    switch (element) {
+    case Element::Fichier: return m_s.Fichier;
+    case Element::Fichier2: return m_s.Fichier2;
+    case Element::Filelif: return m_s.Filelif;
+    default: break;
+    }
+    assert(!"not a file list");
+    return m_s.Fichier;
+}
+
+std::string& Desk::label(Element element)
+{
+    switch (element) {
+    case Element::NomFic: return m_s.NomFic;
+    case Element::Fcsv: return m_s.Fcsv;
+    case Element::NomFic2: return m_s.NomFic2;
+    case Element::NomFic3: return m_s.NomFic3;
+    case Element::Flif: return m_s.Flif;
+    case Element::fonctionauto: return m_s.fonctionauto;
+    case Element::Heure: return m_s.Heure;
+    case Element::StyleCamera: return m_s.StyleCamera;
+    case Element::statusLine: return m_s.statusLine;
+    case Element::TempName: return m_s.TempName;
+    default: break;
+    }
+    assert(!"not a label");
+    return m_s.statusLine;
+}
+
+Element Desk::driveListOf(Element folderList)
+{
+    switch (folderList) {
+    case Element::Repertoire: return Element::Unite;
+    case Element::Dircsv: return Element::Drivecsv;
+    case Element::Repertoire2: return Element::Unite2;
+    case Element::Dirlif: return Element::Drivelif;
+    default: return Element::TmpDrive;
+    }
+}
+
+Element Desk::folderListOf(Element driveList)
+{
+    switch (driveList) {
+    case Element::Unite: return Element::Repertoire;
+    case Element::Drivecsv: return Element::Dircsv;
+    case Element::Unite2: return Element::Repertoire2;
+    case Element::Drivelif: return Element::Dirlif;
+    default: return Element::TmpDir;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading folders
+
+namespace {
+
+// Folder names compare as the file system does: without regard to case on Windows.
+bool sameFolder(const text::PathStyle& style, const std::string& a, const std::string& b)
+{
+    if (style.separator != '\\')
+        return a == b;
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// The folders from the root down to this one: "C:\", "C:\A", "C:\A\B" (a network share's
+// root is "\\server\share").
+std::vector<std::string> chainOf(const text::PathStyle& style, const std::string& folder)
+{
+    const char sep = style.separator;
+    std::size_t rootEnd = 0; // the root's length
+    if (sep == '\\' && folder.rfind("\\\\", 0) == 0) {
+        const std::size_t server = folder.find(sep, 2);
+        const std::size_t share = server == std::string::npos ? server : folder.find(sep, server + 1);
+        rootEnd = share == std::string::npos ? folder.size() : share;
+    } else {
+        const std::size_t first = folder.find(sep);
+        rootEnd = first == std::string::npos ? folder.size() : first + 1;
+    }
+    std::vector<std::string> chain { folder.substr(0, rootEnd) };
+    for (std::size_t at = rootEnd; at < folder.size();) {
+        std::size_t next = folder.find(sep, at);
+        if (next == std::string::npos)
+            next = folder.size();
+        if (next > at)
+            chain.push_back(folder.substr(0, next));
+        at = next + 1;
+    }
+    return chain;
+}
+
+} // namespace
+
+void Desk::readFolder(FolderList& list)
+{
+    list.entries.clear();
+    const std::vector<std::string> chain = chainOf(m_style, list.folder);
+    int depth = 0;
+    for (const std::string& ancestor : chain) {
+        const std::string name = depth == 0 ? ancestor : fileNameOf(m_style, ancestor);
+        list.entries.push_back({ name, ancestor, depth, true });
+        ++depth;
+    }
+    DeskFileSystem::Listing listing = m_fs.subfolders(list.folder);
+    std::sort(listing.names.begin(), listing.names.end(), lessByName);
+    for (const std::string& name : listing.names)
+        list.entries.push_back({ name, m_style.join(list.folder, name), depth, false });
+    list.highlighted = int(chain.size()) - 1;
+    // A folder whose subfolders cannot be listed says so, rather than showing none.
+    if (!listing.error.empty() && listing.error != list.readError)
+        showFailure(list.folder, listing.error);
+    list.readError = listing.error;
+}
+
+void Desk::readFiles(Element element, FileList& list, const std::string& keepSelected)
+{
+    DeskFileSystem::FileListing listing = m_fs.files(list.folder, list.pattern);
+    // A folder that stays unreadable is reported once, not at every tick of the automatic mode,
+    // so that a later failure shown to the operator is not overwritten every second.
+    const bool newFailure = !listing.error.empty() && listing.error != list.readError;
+    list.readError = listing.error;
+
+    // The automatic mode re-reads its folder every second: the listing of an unchanged folder
+    // comes in the same order, and needs no sorting again.
+    std::vector<std::string>& raw = m_rawListings[element];
+    bool sameNames = raw.size() == listing.files.size();
+    for (std::size_t i = 0; sameNames && i < raw.size(); ++i)
+        sameNames = raw[i] == listing.files[i].name;
+    if (sameNames && list.entries.size() == listing.files.size()) {
+        // Same files in the same order: only their sizes and times may have moved.
+        std::vector<std::size_t>& order = m_sortOrders[element];
+        for (std::size_t i = 0; i < order.size(); ++i)
+            list.entries[i] = listing.files[order[i]];
+    } else {
+        std::vector<std::size_t> order(listing.files.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return lessByName(listing.files[a].name, listing.files[b].name); });
+        raw.clear();
+        for (const FileEntry& file : listing.files)
+            raw.push_back(file.name);
+        list.entries.clear();
+        list.names.clear();
+        for (std::size_t i : order) {
+            list.entries.push_back(listing.files[i]);
+            list.names.push_back(listing.files[i].name);
+        }
+        m_sortOrders[element] = std::move(order);
+    }
+
+    list.selected = -1;
+    if (!keepSelected.empty()) {
+        const auto found = std::find(list.names.begin(), list.names.end(), keepSelected);
+        if (found != list.names.end())
+            list.selected = int(found - list.names.begin());
+    }
+    if (newFailure)
+        showFailure(list.folder, list.readError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Setters and the reactions they set off
+
+void Desk::setLabel(Element element, const std::string& text)
+{
+    std::string& value = label(element);
+    if (value == text)
+        return;
+    value = text;
+    m_view.changed(element);
+}
+
+void Desk::setNomFic(const std::string& text)
+{
+    // NomFic reacts to every assignment that alters it by showing the full name of the chosen
+    // start list again, so its text always follows that rule whatever was assigned.
+    if (m_s.NomFic == text)
+        return;
+    setLabel(Element::NomFic, fullFileName(m_style, m_s.Fichier.folder, m_s.Fichier.selectedName()));
+}
+
+bool Desk::setDrive(Element element, const std::string& wanted)
+{
+    DriveList& list = drives(element);
+    const std::string drive = wanted.empty() ? std::string() : m_fs.driveOf(wanted);
+    if (drive.empty())
+        return false;
+    if (drive == list.drive)
+        return true;
+    if (std::find(list.drives.begin(), list.drives.end(), drive) == list.drives.end()) {
+        // A volume mounted since the list was drawn.
+        list.drives = m_fs.drives();
+        if (std::find(list.drives.begin(), list.drives.end(), drive) == list.drives.end())
+            return false;
+    }
+    list.drive = drive;
+    m_view.changed(element);
+
+    // The drive opens on the last folder shown on it during the run, else on the folder the
+    // system keeps for it (its root, unless it keeps another).
+    const Element folderList = folderListOf(element);
+    const auto last = list.lastFolders.find(drive);
+    if (last != list.lastFolders.end() && setFolder(folderList, last->second))
+        return true;
+    if (setFolder(folderList, m_fs.currentFolderOf(drive)))
+        return true;
+    // The drive cannot be read (no medium, a lost network volume): keep the folder shown, and
+    // the drive list with it, so that the chain stays usable.
+    showFailure(drive, "lecteur illisible");
+    followFolder(element, folders(folderList).folder);
+    return false;
+}
+
+void Desk::followFolder(Element element, const std::string& folder)
+{
+    DriveList& list = drives(element);
+    const std::string drive = m_fs.driveOf(folder);
+    if (drive.empty())
+        return; // a network share lies on no drive
+    list.lastFolders[drive] = folder;
+    if (drive == list.drive)
+        return;
+    if (std::find(list.drives.begin(), list.drives.end(), drive) == list.drives.end())
+        list.drives = m_fs.drives();
+    list.drive = drive;
+    m_view.changed(element);
+}
+
+bool Desk::setFolder(Element element, const std::string& wanted)
+{
+    FolderList& list = folders(element);
+    std::string error;
+    const std::string folder = wanted.empty() ? std::string() : m_fs.openFolder(wanted, error);
+    if (folder.empty())
+        return false;
+    if (sameFolder(m_style, folder, list.folder))
+        return true;
+    list.folder = folder;
+    readFolder(list);
+    m_view.changed(element);
+    folderChangedReaction(element);
+    return true;
+}
+
+void Desk::folderChangedReaction(Element element)
+{
+    const std::string folder = folders(element).folder;
+    followFolder(driveListOf(element), folder);
+    switch (element) {
+    case Element::Repertoire:
+        setFileFolder(Element::Fichier, folder);
+        break;
+    case Element::Repertoire2:
+        setFileFolder(Element::Fichier2, folder);
+        break;
+    case Element::Dirlif:
+        setFileFolder(Element::Filelif, folder);
+        // Another return folder: the reports converted into the former one are forgotten.
+        if (!m_s.List2.empty()) {
+            m_s.List2.clear();
+            m_view.changed(Element::List2);
+        }
+        break;
+    case Element::Dircsv:
+        setLabel(Element::Fcsv, folder);
+        break;
+    case Element::TmpDir:
+        setLabel(Element::TempName, folder);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Desk::setFileFolder(Element element, const std::string& wanted)
+{
+    FileList& list = files(element);
+    std::string error;
+    const std::string folder = wanted.empty() ? std::string() : m_fs.openFolder(wanted, error);
+    if (folder.empty())
+        return false;
+    if (sameFolder(m_style, folder, list.folder))
+        return true;
+    list.folder = folder;
+    list.readError.clear();
+    readFiles(element, list, {});
+    m_view.changed(element);
+    fileFolderChangedReaction(element);
+    return true;
+}
+
+void Desk::fileFolderChangedReaction(Element element)
+{
+    switch (element) {
+    case Element::Fichier:
+        // The full-name rule ends the label in a separator, since nothing is selected: the
+        // folder-label step that follows in the other chains has nothing left to add here.
+        setNomFic(m_s.Fichier.folder);
+        break;
+    case Element::Fichier2:
+        setLabel(Element::NomFic2, folderLabel(m_style, m_s.Fichier2.folder));
+        break;
+    case Element::Filelif:
+        setLabel(Element::Flif, folderLabel(m_style, m_s.Filelif.folder));
+        break;
+    default:
+        break;
+    }
+}
+
+void Desk::refreshFiles(Element element)
+{
+    FileList& list = files(element);
+    const std::vector<std::string> names = list.names;
+    const int selected = list.selected;
+    readFiles(element, list, list.selectedName());
+    if (list.names != names || list.selected != selected)
+        m_view.changed(element);
+}
+
+void Desk::selectFile(Element element, int row)
+{
+    FileList& list = files(element);
+    if (list.selected == row)
+        return;
+    list.selected = row;
+    m_view.changed(element);
+}
+
+void Desk::fileClickedReaction(Element element)
+{
+    switch (element) {
+    case Element::Fichier:
+        setLabel(Element::NomFic, fullFileName(m_style, m_s.Fichier.folder, m_s.Fichier.selectedName()));
+        wait(kStoppedCaption, kWaiting);
+        break;
+    case Element::Fichier2: {
+        const std::string name = m_s.Fichier2.selectedName();
+        setLabel(Element::NomFic2, fullFileName(m_style, m_s.Fichier2.folder, name));
+        setLabel(Element::NomFic3, name);
+        break;
+    }
+    case Element::Filelif:
+        setLabel(Element::Flif, m_s.Filelif.folder);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the operator does with the pickers
+
+void Desk::driveChosen(Element element, const std::string& drive)
+{
+    if (!setDrive(element, drive))
+        m_view.changed(element); // the list shows the drive it keeps
+}
+
+void Desk::folderOpened(Element element, int row)
+{
+    FolderList& list = folders(element);
+    if (row < 0 || row >= int(list.entries.size()))
+        return;
+    const std::string target = list.entries[std::size_t(row)].folder;
+    std::string error;
+    if (m_fs.openFolder(target, error).empty()) {
+        // A folder that vanished since the list was drawn: draw the list again so that it
+        // shows what is there now.
+        showFailure(target, error);
+        readFolder(list);
+        m_view.changed(element);
+        return;
+    }
+    setFolder(element, target);
+}
+
+void Desk::folderClicked(Element element, int row)
+{
+    FolderList& list = folders(element);
+    if (row < 0 || row >= int(list.entries.size()))
+        return;
+    list.highlighted = row;
+    switch (element) {
+    case Element::Repertoire:
+        refreshFiles(Element::Fichier);
+        break;
+    case Element::Repertoire2:
+        refreshFiles(Element::Fichier2);
+        setFileFolder(Element::Fichier2, m_s.Repertoire2.folder);
+        break;
+    default:
+        break;
+    }
+}
+
+void Desk::fileClicked(Element element, int row)
+{
+    FileList& list = files(element);
+    if (row < 0 || row >= int(list.names.size()))
+        return;
+    selectFile(element, row);
+    fileClickedReaction(element);
+}
+
+void Desk::fileDoubleClicked(Element element, int row)
+{
+    if (element != Element::Filelif || row < 0 || row >= int(m_s.Filelif.names.size()))
+        return;
+    resetReturnFiles();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main window's life
+
+void Desk::startUp()
+{
+    arrangePages();
+    setTimer(false, m_s.Timer1.interval);
+    readSettings();
+    showCameraFormat();
+}
+
+void Desk::arrangePages()
+{
+    m_view.closeStartListWindow();
+    m_view.changed(Element::tbsOptions);
+}
+
+void Desk::tabClicked(int tab)
+{
+    if (tab < 0 || tab >= m_s.tabCount)
+        return;
+    m_s.tbsOptions = tab;
+    arrangePages();
+}
+
+void Desk::nextTab()
+{
+    m_s.tbsOptions = m_s.tbsOptions >= m_s.tabCount - 1 ? 0 : m_s.tbsOptions + 1;
+    arrangePages();
+}
+
+void Desk::versionChosen()
+{
+    m_view.showVersionBox("Version Soft VexarSorvane", "Version 2025_6 du 06/2025_LMCQ_Sorvane");
+}
+
+void Desk::showCameraFormat()
+{
+    if (m_s.StarFormat == 1)
+        setLabel(Element::StyleCamera, " StartList pour Cam\xC3\xA9ra LMC STAR");
+    else
+        setLabel(Element::StyleCamera, "StartList pour Cam\xC3\xA9ra Lumiscope");
+    const int state = m_s.StarFormat == 1 ? 1 : 0;
+    if (m_s.StarFormat != state) {
+        m_s.StarFormat = state;
+        m_view.changed(Element::StarFormat);
+    }
+}
+
+void Desk::starFormatClicked()
+{
+    m_s.StarFormat = m_s.StarFormat == 1 ? 0 : 1;
+    m_view.changed(Element::StarFormat);
+    showCameraFormat();
+}
+
+settings::FolderSettings Desk::currentSettings() const
+{
+    settings::FolderSettings current;
+    current.startListFolder = m_s.Fichier.folder;
+    current.cameraListFolder = m_s.Dircsv.folder;
+    current.resultsFolder = m_s.Repertoire2.folder;
+    current.returnFolder = m_s.Filelif.folder;
+    current.tempListFolder = m_s.TmpDir.folder;
+    current.starFormat = settings::starFormatFlag(m_s.StarFormat == 0 ? 0 : 1);
+    return current;
+}
+
+bool Desk::writeSettings()
+{
+    const settings::SettingsFileWrite write = m_fs.writeSettings(currentSettings());
+    if (write.ok())
+        return true;
+    showFailure("TempDir.ini", write.error);
+    return false;
+}
+
+void Desk::endProgram()
+{
+    m_ended = true;
+    m_view.endProgram(m_exitWriteFailed ? 1 : 0);
+}
+
+void Desk::cmdCancelClicked()
+{
+    if (m_ended)
+        return;
+    setTimer(false, m_s.Timer1.interval);
+    // Settings that cannot be written keep the window open once, with the reason in the
+    // status line; the next exit ends the program without them.
+    if (!writeSettings() && !m_exitWriteFailed) {
+        m_exitWriteFailed = true;
+        showStatus(m_s.statusLine + " \xE2\x80\x94 Sortir de nouveau pour quitter sans les enregistrer");
+        return;
+    }
+    endProgram();
+}
+
+void Desk::windowClosing()
+{
+    if (m_ended)
+        return;
+    if (!writeSettings() && !m_exitWriteFailed) {
+        m_exitWriteFailed = true;
+        showStatus(m_s.statusLine + " \xE2\x80\x94 fermer de nouveau pour quitter sans les enregistrer");
+        return;
+    }
+    endProgram();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The automatic mode
+
+void Desk::setTimer(bool enabled, int interval)
+{
+    if (m_s.Timer1.enabled == enabled && m_s.Timer1.interval == interval)
+        return;
+    m_s.Timer1 = { enabled, interval };
+    m_view.changed(Element::Timer1);
+}
+
+void Desk::fonctionautoClicked()
+{
+    // The state decides, not the timer: after an exit that could not write the settings the
+    // timer is off while the mode still runs, and this click stops it.
+    if (m_running)
+        stopAutomaticMode();
+    else
+        startAutomaticMode();
+}
+
+void Desk::startAutomaticMode()
+{
+    setTimer(true, m_s.Timer1.interval);
+    setLabel(Element::fonctionauto, kRunningCaption);
+    setLabel(Element::Heure, m_fs.timeOfDay());
+    readResultsFolder();
+    // As a click on the first report does: NomFic2 and NomFic3 name it. An empty list has none.
+    fileClicked(Element::Fichier2, 0);
+    sweep();
+    m_running = true;
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::stopAutomaticMode()
+{
+    setTimer(false, m_s.Timer1.interval);
+    setLabel(Element::fonctionauto, kStoppedCaption);
+    setLabel(Element::Heure, kWaiting);
+    m_running = false;
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::timerTicked()
+{
+    // The first look comes late; every later one a second after the previous.
+    setTimer(m_s.Timer1.enabled, kPeriodMs);
+    setLabel(Element::Heure, m_fs.timeOfDay());
+    readResultsFolder();
+    sweep();
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::readResultsFolder()
+{
+    refreshFiles(Element::Fichier2);
+    refreshFiles(Element::Fichier);
+    // A folder that cannot be read has been reported by its reading; say when it is back.
+    if (!m_s.Fichier2.readError.empty()) {
+        m_resultsFolderUnreadable = true;
+    } else if (m_resultsFolderUnreadable) {
+        m_resultsFolderUnreadable = false;
+        showStatus(m_s.Fichier2.folder + " : dossier de nouveau lisible");
+    }
+}
+
+void Desk::sweep()
+{
+    // The listing as last read, taken once: conversions do not change it.
+    const std::vector<std::string> fresh = newResultsFiles(m_s.Fichier2.names, m_s.List2);
+    const std::string folder = m_s.Fichier2.folder;
+    for (const std::string& name : fresh) {
+        // Recorded first: a report that fails to convert is not tried again every second.
+        m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(sortedPlace(m_s.List2, name)), name);
+        m_view.changed(Element::List2);
+        setLabel(Element::NomFic2, sweepFileName(m_style, folder, name));
+        setLabel(Element::NomFic3, name);
+        ConverClLif(m_s.NomFic2, m_s.NomFic3);
+    }
+}
+
+void Desk::wait(const std::string& caption, const std::string& waiting)
+{
+    setTimer(false, m_s.Timer1.interval);
+    setLabel(Element::fonctionauto, caption);
+    setLabel(Element::Heure, waiting);
+    m_running = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversions and the reset
+
+results::ResultsConversionResult Desk::ConverClLif(const std::string& report, const std::string& name)
+{
+    results::ResultsConversionResult result;
+    const std::size_t races = m_s.records.raceRecords.size();
+    const std::size_t athletes = m_s.records.athleteRecords.size();
+    results::ensureRecordHeaders(m_s.records);
+
+    // A label that names a folder, or a report gone since it was listed, is said as such; an
+    // empty label is left to the run, which says that no report was chosen.
+    const bool namesFolder = !report.empty() && report.back() == m_style.separator;
+    if (namesFolder || (!report.empty() && !m_fs.isFile(report))) {
+        std::string error;
+        const bool folder = namesFolder || !m_fs.openFolder(report, error).empty();
+        result.failure = folder ? "aucun fichier de r\xC3\xA9sultats choisi dans ce dossier"
+                                : "fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)";
+    } else {
+        results::ResultsConversionInput input;
+        input.resultsFile = report;
+        input.fileName = name;
+        input.returnFolder = m_s.Flif;
+        input.starFormat = m_s.StarFormat == 1;
+        input.tempFolder = m_s.TmpDir.folder;
+        result = results::convertResultsReport(input, m_s.records);
+    }
+    if (m_s.records.raceRecords.size() != races)
+        m_view.changed(Element::List1);
+    if (m_s.records.athleteRecords.size() != athletes)
+        m_view.changed(Element::ListTemps);
+
+    // The return files were rewritten (or tried to be): the operator sees the file as it is now.
+    if (result.titleBlockEnded)
+        refreshFiles(Element::Filelif);
+    if (!result.ok()) {
+        const std::string file = fileNameOf(m_style, report);
+        showFailure(file.empty() ? report : file, result.failure);
+    }
+    return result;
+}
+
+void Desk::cllifClicked()
+{
+    wait(" " + kStoppedCaption + " ", " " + kWaiting + " ");
+    refreshFiles(Element::Filelif);
+    const results::ResultsConversionResult result = ConverClLif(m_s.NomFic2, m_s.NomFic3);
+    if (result.ok()) {
+        showStatus(m_s.NomFic3 + " converti : " + counted(result.raceRecordsAdded, "course", "courses") + ", "
+            + counted(result.athleteRecordsAdded, "athl\xC3\xA8te", "athl\xC3\xA8tes"));
+    }
+}
+
+void Desk::resetReturnFiles()
+{
+    std::vector<std::string> failures;
+    // A label naming no folder deletes nothing: the paths would name files at the root.
+    if (!text::trimSpaces(m_s.Flif).empty()) {
+        for (const std::string_view name : { results::kRaceReturnFileName, results::kAthleteReturnFileName }) {
+            const std::string path = results::returnFilePath(m_style, m_s.Flif, name);
+            // A file that is not there is as good as deleted.
+            if (!m_fs.isFile(path))
+                continue;
+            if (const std::string error = m_fs.removeFile(path); !error.empty())
+                failures.push_back(std::string(name) + " : " + error);
+        }
+    }
+    const bool hadRecords = !m_s.records.raceRecords.empty() || !m_s.records.athleteRecords.empty();
+    m_s.records = {};
+    if (hadRecords) {
+        m_view.changed(Element::List1);
+        m_view.changed(Element::ListTemps);
+    }
+    if (failures.empty()) {
+        showStatus("Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    } else {
+        std::string text = "Fichiers de retour non effac\xC3\xA9s";
+        for (const std::string& failure : failures)
+            text += (&failure == &failures.front() ? " : " : " ; ") + failure;
+        showStatus(text + " (la prochaine conversion les remplace)");
+    }
+    m_view.changed(Element::Flif);
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::evtcsvClicked()
+{
+    m_view.openStartListWindow();
+}
+
+startlist::StartListOutcome Desk::runStartList()
+{
+    startlist::StartListInput input;
+    input.startListFile = m_s.NomFic;
+    input.starFormat = m_s.StarFormat == 1;
+    input.tempFolder = m_s.TmpDir.folder;
+    input.cameraFolder = m_s.Dircsv.folder;
+    startlist::StartListOutcome outcome = startlist::convertStartList(input);
+
+    std::vector<std::string> problems;
+    if (!outcome.ok())
+        problems.push_back(outcome.failure);
+    for (const std::string& failure : outcome.writeFailures)
+        problems.push_back(failure);
+    for (const std::string& key : outcome.skippedRaceKeys)
+        problems.push_back(
+            "course " + quoted(text::windows1252ToUtf8(key)) + " : nom impossible pour un fichier temporaire");
+    if (problems.empty()) {
+        showStatus(input.startListFile + " converti : Startlist.csv (" + std::to_string(outcome.cameraRecords.size())
+            + " enregistrements) dans " + input.cameraFolder);
+    } else {
+        std::string text;
+        for (const std::string& problem : problems)
+            text += (text.empty() ? "" : " ; ") + problem;
+        showStatus(text);
+    }
+    return outcome;
+}
+
+void Desk::showStatus(const std::string& text)
+{
+    setLabel(Element::statusLine, text);
+}
+
+void Desk::showFailure(const std::string& file, const std::string& reason)
+{
+    showStatus(file.empty() ? reason : file + " : " + reason);
+}
+
+} // namespace vexar::desk

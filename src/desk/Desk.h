@@ -1,0 +1,188 @@
+#pragma once
+
+#include "desk/DeskFileSystem.h"
+#include "desk/DeskView.h"
+#include "desk/Element.h"
+#include "desk/Pickers.h"
+#include "results/ResultsConversion.h"
+#include "settings/SettingsReading.h"
+#include "startlist/StartListConversion.h"
+#include "text/PathStyle.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vexar::desk {
+
+/// The periodic timer of the automatic mode.
+struct Timer {
+    bool enabled = false;
+    int interval = 4000; ///< ms; the first tick brings it to the automatic mode's period
+};
+
+/// Everything the operator's desk shows and remembers, by element name.
+struct DeskState {
+    int tbsOptions = 0; ///< the selected tab, from 0
+    int tabCount = 1;
+
+    // The start-list files and the camera start list (on the start-list page)
+    DriveList Unite;
+    FolderList Repertoire;
+    FileList Fichier;
+    std::string NomFic;
+    DriveList Drivecsv;
+    FolderList Dircsv;
+    std::string Fcsv;
+
+    // The results reports and the return files (on the results page)
+    DriveList Unite2;
+    FolderList Repertoire2;
+    FileList Fichier2;
+    std::string NomFic2;
+    std::string NomFic3;
+    DriveList Drivelif;
+    FolderList Dirlif;
+    FileList Filelif;
+    std::string Flif;
+
+    /// The records the return files hold, accumulated since start-up or the last reset.
+    results::ReturnRecordLists records;
+    /// The reports the automatic mode has converted, in Fichier2's order.
+    std::vector<std::string> List2;
+
+    std::string fonctionauto = "&Marche";
+    std::string Heure;
+    Timer Timer1;
+    int StarFormat = 0; ///< 0 not ticked, 1 ticked, 2 indeterminate (only while the settings set it)
+    std::string StyleCamera;
+    std::string statusLine;
+
+    // The hidden window of the temporary folder
+    DriveList TmpDrive;
+    FolderList TmpDir;
+    std::string TempName;
+};
+
+/// The operator's desk: the state of every element that carries behaviour, and every handler
+/// of the main window, as plain functions of that state. Setting an element to a new value
+/// runs that element's reaction at once, nested, before the handler's next step; setting the
+/// value it already has runs nothing. The desk tells its view which elements changed.
+class Desk {
+public:
+    /// The period of the timer from its first tick on.
+    static constexpr int kPeriodMs = 1000;
+
+    Desk(DeskFileSystem& fileSystem, DeskView& view);
+
+    const DeskState& state() const { return m_s; }
+    text::PathStyle style() const { return m_style; }
+    bool automaticModeRunning() const { return m_running; }
+    /// How the reading of the settings at start-up went.
+    const settings::SettingsReadOutcome& settingsReading() const { return m_settingsReading; }
+
+    // The main window's life
+    /// Window loaded: pages arranged, timer off, settings read, camera caption set.
+    void startUp();
+    /// The exit button (its click, Alt+S, or Esc reaching the window).
+    void cmdCancelClicked();
+    /// The window's close box, its system menu or Alt+F4.
+    void windowClosing();
+    void tabClicked(int tab);
+    /// Ctrl+Tab: the next tab, or the first after the last.
+    void nextTab();
+    void versionChosen();
+
+    // The pickers: the operator chose a drive, opened or highlighted a folder, clicked a file.
+    // The element names the list; a row outside the list does nothing.
+    void driveChosen(Element driveList, const std::string& drive);
+    void folderOpened(Element folderList, int row);
+    void folderClicked(Element folderList, int row);
+    void fileClicked(Element fileList, int row);
+    void fileDoubleClicked(Element fileList, int row);
+
+    // The automatic mode, the manual conversion and the reset
+    void fonctionautoClicked();
+    void timerTicked();
+    /// "Conv. cl -> txt".
+    void cllifClicked();
+    /// The camera-format check box clicked: ticked and not ticked in turn.
+    void starFormatClicked();
+
+    // The start-list conversion
+    /// "Conv. evt -> csv": the view opens the start-list window.
+    void evtcsvClicked();
+    /// The start-list window became active: converts the start list NomFic names. The window
+    /// shows the outcome's lists; the status line says how it went.
+    startlist::StartListOutcome runStartList();
+
+    /// Converts one results report: appends its records to the return files' and rewrites
+    /// both return files in the return folder; the failure, if any, goes to the status line.
+    results::ResultsConversionResult ConverClLif(const std::string& report, const std::string& name);
+
+    /// The settings as the elements hold them now.
+    settings::FolderSettings currentSettings() const;
+
+    /// The folder a drive list follows for a folder list, and the reverse.
+    static Element driveListOf(Element folderList);
+    static Element folderListOf(Element driveList);
+
+private:
+    friend class DeskSettingsTarget;
+
+    // Element setters: each runs the element's reaction when the value changes.
+    bool setDrive(Element driveList, const std::string& drive);
+    bool setFolder(Element folderList, const std::string& folder);
+    bool setFileFolder(Element fileList, const std::string& folder);
+    void refreshFiles(Element fileList);
+    void setLabel(Element label, const std::string& text);
+    void setNomFic(const std::string& text);
+    void selectFile(Element fileList, int row);
+
+    void folderChangedReaction(Element folderList);
+    void fileFolderChangedReaction(Element fileList);
+    void fileClickedReaction(Element fileList);
+
+    void readFolder(FolderList& list);
+    void readFiles(Element element, FileList& list, const std::string& keepSelected);
+    void followFolder(Element driveList, const std::string& folder);
+
+    void arrangePages();
+    void showCameraFormat();
+    void readSettings();
+    bool writeSettings();
+    void endProgram();
+
+    void startAutomaticMode();
+    void stopAutomaticMode();
+    void sweep();
+    void readResultsFolder();
+    void wait(const std::string& caption, const std::string& waiting);
+    void setTimer(bool enabled, int interval);
+
+    void resetReturnFiles();
+    void showStatus(const std::string& text);
+    void showFailure(const std::string& file, const std::string& reason);
+
+    DriveList& drives(Element element);
+    FolderList& folders(Element element);
+    FileList& files(Element element);
+    std::string& label(Element element);
+
+    DeskFileSystem& m_fs;
+    DeskView& m_view;
+    text::PathStyle m_style;
+    DeskState m_s;
+    settings::SettingsReadOutcome m_settingsReading;
+    bool m_running = false;
+    bool m_ended = false;
+    bool m_exitWriteFailed = false;
+    bool m_resultsFolderUnreadable = false;
+    // Each file list's last listing in the file system's order, and how it was sorted: an
+    // unchanged folder needs no sorting again.
+    std::map<Element, std::vector<std::string>> m_rawListings;
+    std::map<Element, std::vector<std::size_t>> m_sortOrders;
+};
+
+} // namespace vexar::desk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "desk/Pickers.h"
+#include "settings/SettingsFile.h"
+#include "text/PathStyle.h"
+
+#include <string>
+#include <vector>
+
+namespace vexar::desk {
+
+/// What the desk needs of the machine: folders, files, drives, the program's place and the
+/// clock. Paths are UTF-8 text in the style the file system gives; every answer that can fail
+/// says why in French. The program passes the system's; tests pass one of their own.
+class DeskFileSystem {
+public:
+    virtual ~DeskFileSystem() = default;
+
+    /// "\" and drive roots on Windows, "/" elsewhere.
+    virtual text::PathStyle style() const = 0;
+
+    /// The process's current folder, where every picker starts.
+    virtual std::string currentFolder() = 0;
+
+    /// A folder as the pickers hold it (absolute, cleaned, no trailing separator except on a
+    /// root), when it exists and can be opened; "" otherwise, with the reason in error.
+    virtual std::string openFolder(const std::string& folder, std::string& error) = 0;
+
+    /// The names of a folder's subfolders, in no particular order.
+    struct Listing {
+        std::vector<std::string> names;
+        std::string error; ///< "" when the folder could be listed
+    };
+    virtual Listing subfolders(const std::string& folder) = 0;
+
+    /// The files of a folder whose names match the pattern, with their sizes and times, in no
+    /// particular order.
+    struct FileListing {
+        std::vector<FileEntry> files;
+        std::string error; ///< "" when the folder could be listed
+    };
+    virtual FileListing files(const std::string& folder, const std::string& pattern) = 0;
+
+    /// The drives, in the order a drive list shows them.
+    virtual std::vector<std::string> drives() = 0;
+    /// The drive a folder lies on; "" when it lies on none (a network share).
+    virtual std::string driveOf(const std::string& folder) = 0;
+    /// The folder a drive opens on: the current folder the system keeps for it (Windows keeps
+    /// one per drive), normally its root.
+    virtual std::string currentFolderOf(const std::string& drive) = 0;
+
+    /// Whether a regular file is there.
+    virtual bool isFile(const std::string& path) = 0;
+    /// Deletes a file; "" on success, else why not.
+    virtual std::string removeFile(const std::string& path) = 0;
+
+    /// The time of day as the system writes one: hours, minutes and seconds.
+    virtual std::string timeOfDay() = 0;
+
+    /// The settings file, wherever this system keeps it (beside the program, or per user).
+    virtual settings::SettingsFileRead readSettings() = 0;
+    virtual settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) = 0;
+};
+
+} // namespace vexar::desk

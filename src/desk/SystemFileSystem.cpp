@@ -1,0 +1,355 @@
+#include "desk/SystemFileSystem.h"
+
+#include "desk/Pickers.h"
+#include "text/Encoding.h"
+#include "text/TextFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vexar::desk {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string reasonOf(const std::error_code& ec)
+{
+    if (ec == std::errc::no_such_file_or_directory)
+        return "dossier introuvable";
+    if (ec == std::errc::not_a_directory)
+        return "ce n'est pas un dossier";
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "lecture du dossier refus\xC3\xA9" "e";
+    return ec.message();
+}
+
+// Absolute and cleaned, without a trailing separator except on a root.
+fs::path normalFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::path absolute = fs::absolute(folder, ec);
+    if (ec)
+        absolute = folder;
+    absolute = absolute.lexically_normal();
+    if (absolute.has_relative_path() && !absolute.has_filename())
+        absolute = absolute.parent_path(); // "a/b/" holds an empty last name
+    return absolute;
+}
+
+bool hidden(const std::string& name)
+{
+#ifdef _WIN32
+    (void)name;
+    return false;
+#else
+    return !name.empty() && name.front() == '.';
+#endif
+}
+
+std::string unescapeMountField(std::string_view field)
+{
+    // Spaces, tabs and backslashes in mount points are written as octal escapes.
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string_view digits = field.substr(i + 1, 3);
+            if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                out += char((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0'));
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+bool startsWithFolder(const std::string& path, std::string_view folder)
+{
+    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
+                                 && path[folder.size()] == '/');
+}
+
+bool writableByUser(const std::string& folder)
+{
+#ifdef _WIN32
+    (void)folder;
+    return true;
+#else
+    return ::access(folder.c_str(), W_OK) == 0;
+#endif
+}
+
+} // namespace
+
+SystemFileSystem::SystemFileSystem(settings::SettingsPlaces settingsPlaces)
+    : m_settingsPlaces(std::move(settingsPlaces))
+{
+}
+
+text::PathStyle SystemFileSystem::style() const
+{
+    return text::PathStyle::native();
+}
+
+std::string SystemFileSystem::currentFolder()
+{
+    std::error_code ec;
+    const fs::path current = fs::current_path(ec);
+    return ec ? std::string(1, style().separator) : text::utf8FromPath(normalFolder(current));
+}
+
+std::string SystemFileSystem::openFolder(const std::string& folder, std::string& error)
+{
+    if (folder.empty() || folder.find('\0') != std::string::npos) {
+        error = "aucun dossier";
+        return {};
+    }
+    const fs::path path = normalFolder(text::pathFromUtf8(folder));
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        error = ec ? reasonOf(ec) : (fs::exists(path, ec) ? "ce n'est pas un dossier" : "dossier introuvable");
+        return {};
+    }
+    // A folder that cannot be listed cannot be opened either.
+    fs::directory_iterator probe(path, ec);
+    if (ec) {
+        error = reasonOf(ec);
+        return {};
+    }
+    return text::utf8FromPath(path);
+}
+
+DeskFileSystem::Listing SystemFileSystem::subfolders(const std::string& folder)
+{
+    Listing listing;
+    std::error_code ec;
+    fs::directory_iterator it(text::pathFromUtf8(folder), ec);
+    if (ec) {
+        listing.error = reasonOf(ec);
+        return listing;
+    }
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        const std::string name = text::utf8FromPath(it->path().filename());
+        if (!hidden(name) && it->is_directory(typeError))
+            listing.names.push_back(name);
+    }
+    if (ec)
+        listing.error = reasonOf(ec);
+    return listing;
+}
+
+DeskFileSystem::FileListing SystemFileSystem::files(const std::string& folder, const std::string& pattern)
+{
+    FileListing listing;
+    std::error_code ec;
+    fs::directory_iterator it(text::pathFromUtf8(folder), ec);
+    if (ec) {
+        listing.error = reasonOf(ec);
+        return listing;
+    }
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = text::utf8FromPath(it->path().filename());
+        if (hidden(name) || !matchesPattern(name, pattern))
+            continue;
+        FileEntry entry;
+        entry.name = name;
+#ifdef _WIN32
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
+            continue;
+        entry.size = it->file_size(typeError);
+        entry.modified = std::int64_t(it->last_write_time(typeError).time_since_epoch().count());
+#else
+        // One look at each file gives its kind, size and time together.
+        struct stat info {};
+        if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        entry.size = std::uint64_t(info.st_size);
+        entry.modified = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+        listing.files.push_back(std::move(entry));
+    }
+    if (ec)
+        listing.error = reasonOf(ec);
+    return listing;
+}
+
+std::vector<std::string> volumesFromMountInfo(std::string_view mountInfo, bool (*canWrite)(const std::string&))
+{
+    static const std::string_view kPseudo[] = { "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "cgroup",
+        "cgroup2", "securityfs", "debugfs", "tracefs", "mqueue", "hugetlbfs", "pstore", "bpf", "configfs",
+        "fusectl", "autofs", "binfmt_misc", "efivarfs", "nsfs", "ramfs", "rpc_pipefs", "nfsd", "squashfs",
+        "overlay", "fuse.portal", "fuse.gvfsd-fuse", "fuse.lxcfs", "selinuxfs", "rootfs" };
+    static const std::string_view kNetwork[] = { "nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p" };
+    static const std::string_view kSystem[] = { "/boot", "/dev", "/proc", "/sys", "/run", "/var", "/snap",
+        "/usr", "/etc", "/opt", "/srv", "/tmp", "/bin", "/sbin", "/lib", "/lib64" };
+
+    std::vector<std::string> volumes { "/" };
+    std::size_t start = 0;
+    while (start < mountInfo.size()) {
+        std::size_t end = mountInfo.find('\n', start);
+        if (end == std::string_view::npos)
+            end = mountInfo.size();
+        const std::string_view line = mountInfo.substr(start, end - start);
+        start = end + 1;
+
+        std::vector<std::string_view> fields;
+        for (std::size_t at = 0; at < line.size();) {
+            std::size_t next = line.find(' ', at);
+            if (next == std::string_view::npos)
+                next = line.size();
+            fields.push_back(line.substr(at, next - at));
+            at = next + 1;
+        }
+        const auto dash = std::find(fields.begin(), fields.end(), "-");
+        if (fields.size() < 5 || dash == fields.end() || fields.end() - dash < 3)
+            continue;
+        const std::string root = unescapeMountField(fields[3]);
+        const std::string mountPoint = unescapeMountField(fields[4]);
+        const std::string_view type = *(dash + 1);
+        const std::string_view source = *(dash + 2);
+        // A bind mount shows a folder of another volume again, not a volume of its own.
+        if (root != "/" || mountPoint == "/")
+            continue;
+        if (std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo))
+            continue;
+        const bool removable = startsWithFolder(mountPoint, "/media") || startsWithFolder(mountPoint, "/run/media")
+            || startsWithFolder(mountPoint, "/mnt");
+        if (!removable) {
+            const bool system = std::any_of(std::begin(kSystem), std::end(kSystem),
+                [&](std::string_view folder) { return startsWithFolder(mountPoint, folder); });
+            const bool disk = source.rfind("/dev/", 0) == 0
+                || std::find(std::begin(kNetwork), std::end(kNetwork), type) != std::end(kNetwork);
+            if (system || !disk || !canWrite(mountPoint))
+                continue;
+        }
+        if (std::find(volumes.begin(), volumes.end(), mountPoint) == volumes.end())
+            volumes.push_back(mountPoint);
+    }
+    return volumes;
+}
+
+std::string volumeAmong(const std::vector<std::string>& roots, const std::string& folder)
+{
+    std::string best = "/";
+    for (const std::string& root : roots) {
+        if (root.size() > best.size() && startsWithFolder(folder, root))
+            best = root;
+    }
+    return best;
+}
+
+std::vector<std::string> SystemFileSystem::drives()
+{
+#ifdef _WIN32
+    std::vector<std::string> letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        std::error_code ec;
+        const std::string drive { letter, ':' };
+        if (fs::exists(fs::path(drive + "\\"), ec))
+            letters.push_back(drive);
+    }
+    return letters;
+#else
+    if (!m_volumeRoots.empty()) {
+        std::vector<std::string> volumes { "/" };
+        for (const std::string& root : m_volumeRoots) {
+            const std::string clean = text::utf8FromPath(normalFolder(text::pathFromUtf8(root)));
+            if (std::find(volumes.begin(), volumes.end(), clean) == volumes.end())
+                volumes.push_back(clean);
+        }
+        return volumes;
+    }
+    const text::FileRead mountInfo = text::readFile("/proc/self/mountinfo");
+    if (!mountInfo.ok())
+        return { "/" };
+    return volumesFromMountInfo(mountInfo.bytes, writableByUser);
+#endif
+}
+
+std::string SystemFileSystem::driveOf(const std::string& folder)
+{
+    if (folder.empty())
+        return {};
+#ifdef _WIN32
+    if (folder.size() < 2 || folder[1] != ':')
+        return {}; // a network share has no drive letter
+    const char letter = folder[0] >= 'A' && folder[0] <= 'Z' ? char(folder[0] - 'A' + 'a') : folder[0];
+    return std::string { letter, ':' };
+#else
+    return volumeAmong(drives(), text::utf8FromPath(normalFolder(text::pathFromUtf8(folder))));
+#endif
+}
+
+std::string SystemFileSystem::currentFolderOf(const std::string& drive)
+{
+#ifdef _WIN32
+    // "d:" alone names the folder the system keeps current on that drive.
+    std::error_code ec;
+    const fs::path current = fs::absolute(text::pathFromUtf8(drive), ec);
+    return ec ? drive + "\\" : text::utf8FromPath(normalFolder(current));
+#else
+    return drive;
+#endif
+}
+
+bool SystemFileSystem::isFile(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(text::pathFromUtf8(path), ec);
+}
+
+std::string SystemFileSystem::removeFile(const std::string& path)
+{
+    std::error_code ec;
+    if (fs::remove(text::pathFromUtf8(path), ec) || !ec)
+        return {};
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "suppression refus\xC3\xA9" "e";
+    if (ec == std::errc::device_or_resource_busy)
+        return "fichier en cours d'utilisation";
+    return ec.message();
+}
+
+std::string SystemFileSystem::timeOfDay()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[64] = {};
+    // The locale's own form of a time of day, with its seconds.
+    if (std::strftime(text, sizeof text, "%X", &local) == 0)
+        std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+settings::SettingsFileRead SystemFileSystem::readSettings()
+{
+    return settings::readSettingsFile(m_settingsPlaces, settings::nativeSettingsEncoding());
+}
+
+settings::SettingsFileWrite SystemFileSystem::writeSettings(const settings::FolderSettings& settings)
+{
+    return settings::writeSettingsFile(m_settingsPlaces, settings, settings::nativeSettingsEncoding());
+}
+
+void SystemFileSystem::setVolumeRoots(std::vector<std::string> roots)
+{
+    m_volumeRoots = std::move(roots);
+}
+
+} // namespace vexar::desk

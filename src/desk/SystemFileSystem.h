@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desk/DeskFileSystem.h"
+#include "settings/SettingsFile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar::desk {
+
+/// The machine's own file system through the standard library: folders, files, the volumes
+/// of a system without drive letters, and the settings file in the places given. A window on
+/// another system overrides what differs there (drive letters, the time of day's form).
+class SystemFileSystem : public DeskFileSystem {
+public:
+    explicit SystemFileSystem(settings::SettingsPlaces settingsPlaces);
+
+    text::PathStyle style() const override;
+    std::string currentFolder() override;
+    std::string openFolder(const std::string& folder, std::string& error) override;
+    Listing subfolders(const std::string& folder) override;
+    FileListing files(const std::string& folder, const std::string& pattern) override;
+    std::vector<std::string> drives() override;
+    std::string driveOf(const std::string& folder) override;
+    std::string currentFolderOf(const std::string& drive) override;
+    bool isFile(const std::string& path) override;
+    std::string removeFile(const std::string& path) override;
+    std::string timeOfDay() override;
+    settings::SettingsFileRead readSettings() override;
+    settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
+
+    /// Stands these folders in for the mounted volumes besides "/", so that tests can move
+    /// between volumes on any machine; an empty list goes back to the system's volumes.
+    void setVolumeRoots(std::vector<std::string> roots);
+
+private:
+    settings::SettingsPlaces m_settingsPlaces;
+    std::vector<std::string> m_volumeRoots;
+};
+
+/// The volumes a file manager shows, from the text of /proc/self/mountinfo: the root, what is
+/// mounted under /media, /run/media and /mnt, and other disk or network volumes the user can
+/// write (canWrite answers for a mount point); never pseudo file systems, bind mounts or the
+/// system's own mounts. "/" first, then in mount order.
+std::vector<std::string> volumesFromMountInfo(std::string_view mountInfo, bool (*canWrite)(const std::string&));
+
+/// The longest of these volume roots that holds the folder, whole folder names compared
+/// ("/work" holds "/work/a", not "/workshop"); "/" when none does.
+std::string volumeAmong(const std::vector<std::string>& roots, const std::string& folder);
+
+} // namespace vexar::desk

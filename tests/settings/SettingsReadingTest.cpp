@@ -1,0 +1,134 @@
+#include "settings/SettingsReading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vexar::settings {
+namespace {
+
+// Records every push as one word of a dump. Folders exist when they begin with "C:\" and do
+// not name "Missing" (network shares exist too); a drive is available when its folder begins with a drive
+// letter.
+class RecordingTarget : public SettingsTarget {
+public:
+    std::string dump;
+
+    bool setStartListFileFolder(const std::string& f) override { return folder("Fichier", f); }
+    bool setStartListFolder(const std::string& f) override { return folder("Repertoire", f); }
+    bool setStartListDrive(const std::string& f) override { return drive("Unite", f); }
+    void refreshStartListFiles() override { add("Fichier!"); }
+    bool setCameraListFolder(const std::string& f) override { return folder("Dircsv", f); }
+    bool setCameraListDrive(const std::string& f) override { return drive("Drivecsv", f); }
+    bool setResultsFolder(const std::string& f) override { return folder("Repertoire2", f); }
+    bool setResultsDriveToShownFolder() override
+    {
+        add("Unite2<shown");
+        return true;
+    }
+    void refreshResultsFiles() override { add("Fichier2!"); }
+    bool setReturnFileFolder(const std::string& f) override { return folder("Filelif", f); }
+    bool setReturnFolder(const std::string& f) override { return folder("Dirlif", f); }
+    bool setReturnDrive(const std::string& f) override { return drive("Drivelif", f); }
+    bool setTempListFolder(const std::string& f) override { return folder("TmpDir", f); }
+    bool setTempListDrive(const std::string& f) override { return drive("TmpDrive", f); }
+    void setStarFormatState(int state) override { add("StarFormat=" + std::to_string(state)); }
+
+private:
+    void add(const std::string& word)
+    {
+        if (!dump.empty())
+            dump += ' ';
+        dump += word;
+    }
+    bool folder(const char* element, const std::string& value)
+    {
+        const bool known = value.rfind(R"(C:\)", 0) == 0 || value.rfind(R"(\\)", 0) == 0;
+        if (!known || value.find("Missing") != std::string::npos)
+            return false;
+        add(element + ("=" + value));
+        return true;
+    }
+    bool drive(const char* element, const std::string& value)
+    {
+        if (value.size() < 2 || value[1] != ':')
+            return false;
+        add(element + ("<" + value.substr(0, 2)));
+        return true;
+    }
+};
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    const char* dump;
+    const char* failure;
+    int linesApplied;
+};
+
+class SettingsReading : public testing::TestWithParam<ReadCase> { };
+
+TEST_P(SettingsReading, PushesTheFieldsInOrderAndStopsAtTheFirstRefusal)
+{
+    const ReadCase& c = GetParam();
+    RecordingTarget target;
+    const SettingsReadOutcome outcome = applySettings(c.text, target);
+    EXPECT_EQ(target.dump, c.dump) << "settings text: " << c.text;
+    EXPECT_EQ(outcome.failure, c.failure) << "settings text: " << c.text;
+    EXPECT_EQ(outcome.linesApplied, c.linesApplied) << "settings text: " << c.text;
+}
+
+#define FULL_ABCDE(flag)                                                                                       \
+    R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C Unite2<shown )" \
+    R"(Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C: StarFormat=)" flag
+
+INSTANTIATE_TEST_SUITE_P(Lines, SettingsReading,
+    testing::Values(
+        // whole lines
+        ReadCase { "TickedFormat", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n", FULL_ABCDE("1"), "", 1 },
+        ReadCase { "IndeterminateFormat", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;2;", FULL_ABCDE("2"), "", 1 },
+        ReadCase { "UntickedFormat", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;", FULL_ABCDE("0"), "", 1 },
+        ReadCase { "FieldsPastSixIgnored", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;x;y", FULL_ABCDE("1"), "", 1 },
+        ReadCase { "NoFile", "", "", "", 0 },
+        // lines that end early
+        ReadCase { "OnlyTheFirstFolder", ";C:\\A", R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier!)",
+            "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 2", 0 },
+        ReadCase { "BlankLine", "\r\n", "", "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 1", 0 },
+        ReadCase { "NoFlagField", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E",
+            R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
+            R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C:)",
+            "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 6", 0 },
+        // values the elements refuse
+        ReadCase { "MissingCameraFolder", ";C:\\A;C:\\Missing;C:\\C;C:\\D;C:\\E;1;",
+            R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier!)",
+            "ligne 1 : champ 2 : le dossier \xC2\xAB C:\\Missing \xC2\xBB est introuvable", 0 },
+        ReadCase { "NetworkShareHasNoDrive", ";C:\\A;C:\\B;C:\\C;C:\\D;\\\\srv\\tmp;1;",
+            R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
+            R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=\\srv\tmp)",
+            "ligne 1 : champ 5 : le lecteur du dossier \xC2\xAB \\\\srv\\tmp \xC2\xBB n'est pas disponible",
+            0 },
+        ReadCase { "EmptyFlagKeepsTheBox", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;;",
+            R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
+            R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C:)",
+            "ligne 1 : champ 6 : vide, ce n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)", 0 },
+        ReadCase { "FlagOutOfRange", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;3;",
+            R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
+            R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C:)",
+            "ligne 1 : champ 6 : \xC2\xAB 3 \xC2\xBB n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)", 0 },
+        ReadCase { "SemicolonInAFolderShiftsTheFields", ";C:\\a;b;C:\\B;C:\\C;C:\\D;C:\\E;1;",
+            R"(Fichier=C:\a Repertoire=C:\a Unite<C: Fichier!)",
+            "ligne 1 : champ 2 : le dossier \xC2\xAB b \xC2\xBB est introuvable", 0 },
+        // several lines: the last valid one wins, the first failing one ends the reading
+        ReadCase { "TwoLines", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;\r\n;C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n",
+            FULL_ABCDE("0") " " FULL_ABCDE("1"), "", 2 },
+        ReadCase { "LoneCrEndsALine", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;\r;C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;",
+            FULL_ABCDE("0") " " FULL_ABCDE("1"), "", 2 },
+        ReadCase {
+            "LoneLfEndsNoLine", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;\n;C:\\Missing;", FULL_ABCDE("0"), "", 1 },
+        ReadCase { "SecondLineFails",
+            ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n;C:\\Missing;C:\\B;C:\\C;C:\\D;C:\\E;0;", FULL_ABCDE("1"),
+            "ligne 2 : champ 1 : le dossier \xC2\xAB C:\\Missing \xC2\xBB est introuvable", 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexar::settings
