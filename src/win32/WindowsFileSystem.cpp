@@ -160,7 +160,6 @@ WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places)
 
 settings::SettingsPlaces WindowsFileSystem::programPlaces()
 {
-    settings::SettingsPlaces places;
     std::wstring exe(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, exe.data(), DWORD(exe.size()));
@@ -174,7 +173,13 @@ settings::SettingsPlaces WindowsFileSystem::programPlaces()
         }
         exe.resize(exe.size() * 2);
     }
-    const std::wstring programFolder = exe.substr(0, exe.find_last_of(L'\\'));
+    const std::size_t slash = exe.find_last_of(L'\\');
+    return placesFor(slash == std::wstring::npos ? std::wstring() : exe.substr(0, slash));
+}
+
+settings::SettingsPlaces WindowsFileSystem::placesFor(const std::wstring& programFolder)
+{
+    settings::SettingsPlaces places;
     // An installed program shares its folder between users: each keeps their own settings.
     bool installed = false;
     for (const KNOWNFOLDERID& id : { FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows })

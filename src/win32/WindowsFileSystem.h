@@ -22,6 +22,8 @@ public:
     /// The places of the running program: its own folder (none when it lies under Program
     /// Files or the Windows folder) and the per-user folder.
     static settings::SettingsPlaces programPlaces();
+    /// The places for a program in this folder.
+    static settings::SettingsPlaces placesFor(const std::wstring& programFolder);
 
     text::PathStyle style() const override;
     std::string currentFolder() override;

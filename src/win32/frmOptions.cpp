@@ -162,6 +162,12 @@ bool frmOptions::create(int showCommand)
     buildElements();
     layOut();
 
+    // The elements show the desk as it was made, then follow what it says changed.
+    for (const ControlRow& row : mainWindowRows()) {
+        if (row.element)
+            changed(*row.element);
+    }
+
     // Start-up: centred, pages arranged, settings read, all before the window is first shown.
     centreOnScreen();
     forward([this] { m_desk.startUp(); });
