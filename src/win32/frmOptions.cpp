@@ -220,7 +220,8 @@ HWND frmOptions::buildControl(const ControlRow& row)
     HWND parent = parentId == 0 ? m_hwnd : control(parentId);
 
     const wchar_t* className = L"STATIC";
-    DWORD style = WS_CHILD | (row.shown ? WS_VISIBLE : 0);
+    // Siblings clip each other: a label on the window stays beneath the page that covers it.
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (row.shown ? WS_VISIBLE : 0);
     DWORD exStyle = 0;
     switch (row.kind) {
     case ControlKind::TabStrip:
@@ -317,38 +318,41 @@ HWND frmOptions::buildControl(const ControlRow& row)
 void frmOptions::arrangeTabOrder()
 {
     // Tab follows the order of the children: the reachable elements first, in the operator's
-    // order, within the window and within the results page; a label on the window lies under
-    // the pages.
+    // order, within the window and within the results page. Then the others; a label on the
+    // window lies beneath the pages, and frames beneath what they hold.
+    const auto containerOf = [](const ControlRow& row) {
+        const ControlRow* frame = rowById(row.container);
+        return frame && frame->kind == ControlKind::Frame ? frame->container : row.container;
+    };
     std::vector<int> windowOrder;
     std::vector<int> pageOrder;
     for (const int id : tabOrder()) {
-        const ControlRow* row = rowById(id);
-        int container = row->container;
-        if (const ControlRow* frame = rowById(container); frame && frame->kind == ControlKind::Frame)
-            container = frame->container;
-        if (container == 0)
-            windowOrder.push_back(id);
-        else if (container == ids::picOptions1)
+        if (containerOf(*rowById(id)) == ids::picOptions1) {
+            if (std::find(windowOrder.begin(), windowOrder.end(), ids::picOptions1) == windowOrder.end())
+                windowOrder.push_back(ids::picOptions1);
             pageOrder.push_back(id);
-        if (container == ids::picOptions1 && std::find(windowOrder.begin(), windowOrder.end(), ids::picOptions1) == windowOrder.end())
-            windowOrder.push_back(ids::picOptions1);
+        } else {
+            windowOrder.push_back(id);
+        }
     }
-    for (const ControlRow& row : mainWindowRows()) {
-        if (!control(row.id))
-            continue;
-        int container = row.container;
-        if (const ControlRow* frame = rowById(container); frame && frame->kind == ControlKind::Frame)
-            container = frame->container;
-        auto& order = container == 0 ? windowOrder : container == ids::picOptions1 ? pageOrder : windowOrder;
-        if (container != 0 && container != ids::picOptions1)
-            continue; // the start-list page keeps the order it was built in
-        if (std::find(order.begin(), order.end(), row.id) == order.end())
-            order.push_back(row.id);
+    for (const bool frames : { false, true }) {
+        for (const ControlRow& row : mainWindowRows()) {
+            const int container = containerOf(row);
+            if (!control(row.id) || (row.kind == ControlKind::Frame) != frames
+                || (container != 0 && container != ids::picOptions1))
+                continue; // the start-list page keeps the order it was built in
+            auto& order = container == 0 ? windowOrder : pageOrder;
+            if (std::find(order.begin(), order.end(), row.id) == order.end())
+                order.push_back(row.id);
+        }
     }
     for (const auto* order : { &windowOrder, &pageOrder }) {
         for (const int id : *order)
             SetWindowPos(control(id), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    // The start-list page's frames go beneath its elements too.
+    for (const int frame : { ids::fraSample1, ids::Frame1 })
+        SetWindowPos(control(frame), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 RECT frmOptions::placeOf(const ControlRow& row) const
