@@ -1,10 +1,13 @@
 // The desktop program: the main window over the real settings folder. It reads no
 // command-line arguments.
-#include "shell/ShellEnvironment.h"
-#include "shell/frmOptions.h"
+#include "qt/QtFileSystem.h"
+#include "qt/WindowLook.h"
+#include "qt/frmOptions.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 int main(int, char** argv)
@@ -13,18 +16,22 @@ int main(int, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("vexar-sorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vexar -> Sorvane"));
     QApplication::setDesktopFileName(QStringLiteral("vexar-sorvane"));
     // The same drawing on every desktop, so that the black look holds.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(vexar::qt::outlinedStyle(fusion));
 
     QIcon icon;
     for (const int size : { 32, 48, 64, 128 })
         icon.addFile(QStringLiteral(":/icons/vexar-sorvane-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    vexar::shell::frmOptions window(vexar::shell::ShellEnvironment::forProgram());
+    vexar::qt::QtFileSystem fileSystem(vexar::qt::QtFileSystem::settingsPlacesFor(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    vexar::qt::WindowEnvironment environment;
+    environment.endProgram = [](int status) { QCoreApplication::exit(status); };
+    environment.runMessageBox = [](QMessageBox& box) { return box.exec(); };
+    vexar::qt::frmOptions window(fileSystem, environment);
     window.show();
     return QApplication::exec();
 }
