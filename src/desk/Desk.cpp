@@ -520,6 +520,7 @@ void Desk::startUp()
     setTimer(false, m_s.Timer1.interval);
     readSettings();
     showCameraFormat();
+    m_settingsAfterStartUp = currentSettings();
 }
 
 void Desk::arrangePages()
@@ -579,9 +580,27 @@ settings::FolderSettings Desk::currentSettings() const
     return current;
 }
 
+settings::FolderSettings Desk::settingsToWrite() const
+{
+    settings::FolderSettings written = currentSettings();
+    std::string* fields[] = { &written.startListFolder, &written.cameraListFolder, &written.resultsFolder,
+        &written.returnFolder, &written.tempListFolder };
+    const std::string* shown[] = { &m_settingsAfterStartUp.startListFolder, &m_settingsAfterStartUp.cameraListFolder,
+        &m_settingsAfterStartUp.resultsFolder, &m_settingsAfterStartUp.returnFolder,
+        &m_settingsAfterStartUp.tempListFolder };
+    for (const auto& [field, text] : m_settingsReading.unrestored) {
+        // The camera format is the box's own state: a click is the operator's choice of it.
+        if (field < 1 || field > 5)
+            continue;
+        if (*fields[field - 1] == *shown[field - 1])
+            *fields[field - 1] = text;
+    }
+    return written;
+}
+
 bool Desk::writeSettings()
 {
-    const settings::SettingsFileWrite write = m_fs.writeSettings(currentSettings());
+    const settings::SettingsFileWrite write = m_fs.writeSettings(settingsToWrite());
     if (write.ok())
         return true;
     showFailure("TempDir.ini", write.error);

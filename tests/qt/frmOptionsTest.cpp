@@ -73,6 +73,25 @@ TEST_F(MainWindowTest, SettingsLineRestoresTheFiveFoldersAndTheCameraFormat)
     EXPECT_EQ(w.statusText(), QString());
 }
 
+TEST_F(MainWindowTest, AResultsFolderOnAShareThatIsDownLosesNeitherItsTextNorTheOtherFolders)
+{
+    const QString share = path("share-down/cl");
+    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")));
+    frmOptions& w = open();
+    EXPECT_EQ(w.Repertoire2->folder(), path("start"));
+    EXPECT_TRUE(w.statusText().contains(QStringLiteral("champ 3")) && w.statusText().contains(share))
+        << w.statusText().toStdString();
+    // The fields after the one that failed are still restored.
+    EXPECT_EQ(w.Dirlif->folder(), path("ret"));
+    EXPECT_EQ(w.form2()->TmpDir->folder(), path("tmp"));
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
+
+    w.cmdCancel->click();
+    EXPECT_EQ(writtenSettings(),
+        QStringLiteral(";%1;%2;%3;%4;%5;1;\r\n").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")).toUtf8())
+        << "the folder the operator did not change keeps its text";
+}
+
 // ---- exit -----------------------------------------------------------------------------------
 
 enum class Exit { Button, AccessKey, Escape, CloseBox };
