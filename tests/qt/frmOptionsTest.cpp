@@ -492,3 +492,35 @@ TEST_F(MainWindowTest, LongPathsKeepTheirFileNameInViewAndShowWhollyInTheirToolT
 
 } // namespace
 } // namespace vexar::qt
+
+namespace vexar::qt {
+namespace {
+
+struct PlaceRow {
+    const char* name;
+    const char* programFolder;
+    bool besideTheProgram;
+};
+
+class SettingsPlaces : public ::testing::TestWithParam<PlaceRow> { };
+
+TEST_P(SettingsPlaces, AnInstalledProgramKeepsItsSettingsPerUserOnly)
+{
+    const PlaceRow& row = GetParam();
+    const settings::SettingsPlaces places
+        = QtFileSystem::settingsPlacesFor(QString::fromUtf8(row.programFolder), QStringLiteral("/home/op/.config/v"));
+    EXPECT_EQ(!places.programFolder.empty(), row.besideTheProgram) << row.programFolder;
+    if (row.besideTheProgram)
+        EXPECT_EQ(places.programFolder, std::filesystem::path(row.programFolder));
+    EXPECT_EQ(places.userFolder, std::filesystem::path("/home/op/.config/v"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SettingsPlaces,
+    ::testing::Values(PlaceRow { "SystemPrograms", "/usr/bin", false },
+        PlaceRow { "LocalPrograms", "/usr/local/bin", false }, PlaceRow { "Optional", "/opt/vexar/bin", false },
+        PlaceRow { "UsbStick", "/media/op/KEY/vexar", true }, PlaceRow { "HomeFolder", "/home/op/vexar", true },
+        PlaceRow { "LookAlikeName", "/usrlocal/vexar", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexar::qt
