@@ -620,11 +620,13 @@ void Desk::cmdCancelClicked()
     setTimer(false, m_s.Timer1.interval);
     // Settings that cannot be written keep the window open once, with the reason in the
     // status line; the next exit ends the program without them.
-    if (!writeSettings() && !m_exitWriteFailed) {
+    const bool written = writeSettings();
+    if (!written && !m_exitWriteFailed) {
         m_exitWriteFailed = true;
         showStatus(m_s.statusLine + " \xE2\x80\x94 Sortir de nouveau pour quitter sans les enregistrer");
         return;
     }
+    m_exitWriteFailed = !written; // the status says whether the settings were saved
     endProgram();
 }
 
@@ -632,11 +634,13 @@ void Desk::windowClosing()
 {
     if (m_ended)
         return;
-    if (!writeSettings() && !m_exitWriteFailed) {
+    const bool written = writeSettings();
+    if (!written && !m_exitWriteFailed) {
         m_exitWriteFailed = true;
         showStatus(m_s.statusLine + " \xE2\x80\x94 fermer de nouveau pour quitter sans les enregistrer");
         return;
     }
+    m_exitWriteFailed = !written;
     endProgram();
 }
 
