@@ -388,5 +388,57 @@ TEST(PickerChainsShare, ANetworkShareIsAFolderOnNoDrive)
         " \xC2\xBB n'est pas disponible");
 }
 
+// ---- a system without drive letters: volumes stand in for drives ------------------------------
+
+class PosixVolumes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.fs.addVolume("/media/usb");
+        for (const char* file : { "/media/usb/res/R20.cl", "/srv/res/R12.cl", "/R1.cl" })
+            m.fs.addFile(file);
+        m.startUp();
+    }
+
+    MemoryDesk m { text::PathStyle::posix(), "/home/op/start" };
+};
+
+TEST_F(PosixVolumes, AVolumeOpensItsRootThenItsLastFolder)
+{
+    m.desk().driveChosen(Element::Unite2, "/media/usb");
+    EXPECT_EQ(m.value(Element::Repertoire2), "/media/usb");
+    EXPECT_EQ(m.value(Element::NomFic2), "/media/usb/");
+
+    m.open(Element::Repertoire2, "/media/usb/res");
+    m.desk().driveChosen(Element::Unite2, "/");
+    EXPECT_EQ(m.value(Element::Repertoire2), "/home/op/start");
+    m.desk().driveChosen(Element::Unite2, "/media/usb");
+    EXPECT_EQ(m.value(Element::Repertoire2), "/media/usb/res");
+    EXPECT_EQ(m.value(Element::Fichier2), "/media/usb/res|R20.cl|");
+}
+
+TEST_F(PosixVolumes, AFolderOnAnotherVolumeOpenedInTheListBringsItsVolumeAlong)
+{
+    m.open(Element::Repertoire2, "/media");
+    m.view.clear();
+
+    m.desk().folderOpened(Element::Repertoire2, m.folderRow(Element::Repertoire2, "/media/usb"));
+
+    // The drive list follows the folder without opening anything itself.
+    EXPECT_EQ(m.view.dump(), "Repertoire2 Unite2 Fichier2 NomFic2");
+    EXPECT_EQ(m.value(Element::Unite2), "/media/usb");
+}
+
+TEST_F(PosixVolumes, TheRootKeepsItsSingleSeparatorAndTheSweepPutsASecondIn)
+{
+    m.open(Element::Repertoire2, "/");
+    EXPECT_EQ(m.value(Element::NomFic2), "/");
+    m.clickFile(Element::Fichier2, "R1.cl");
+    EXPECT_EQ(m.value(Element::NomFic2), "/R1.cl");
+
+    m.desk().fonctionautoClicked();
+    EXPECT_EQ(m.view.history(Element::NomFic2).back(), "//R1.cl");
+}
+
 } // namespace
 } // namespace vexar::desktest
