@@ -1,72 +1,75 @@
-// The automatic mode re-reads the results folder every second: an idle re-reading of a folder of
-// 5,000 results reports, against listing that folder alone.
-#include "ui/FileList.h"
+// The automatic mode and a single click on the results folder re-read the results list: an idle
+// re-reading of a folder of 5,000 reports with a report selected, against listing that folder
+// alone, with the desk's own call and with the standard library; and the sort of its names.
+#include "DeskMeeting.h"
+#include "desk/Pickers.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QListWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int reportCount = 5000;
+using vexar::bench::kReportCount;
+using vexar::bench::Meeting;
+using vexar::desk::Element;
 
-QTemporaryDir& resultsFolder()
+std::unique_ptr<Meeting> theMeeting;
+
+Meeting& meeting()
 {
-    static QTemporaryDir dir;
-    static const bool filled = [] {
-        for (int i = 0; i < reportCount; ++i) {
-            // Names as the timing system gives them: event, round, heat, category.
-            QFile file(dir.filePath(QStringLiteral("%1%2%3M.cl").arg(i % 97).arg(i % 2 ? "F" : "S").arg(i)));
-            if (!file.open(QIODevice::WriteOnly))
-                return false;
-        }
-        QFile other(dir.filePath(QStringLiteral("LSTRRSLT.txt")));
-        return other.open(QIODevice::WriteOnly);
-    }();
-    if (!filled)
-        std::abort();
-    return dir;
+    if (!theMeeting) {
+        theMeeting = std::make_unique<Meeting>();
+        theMeeting->desk->fileClicked(Element::Fichier2, kReportCount / 2);
+    }
+    return *theMeeting;
 }
 
-void listingTheFolderAlone(benchmark::State& state)
+void listingWithTheDesksCall(benchmark::State& state)
 {
-    const QString folder = resultsFolder().path();
-    // The program lists its folders with its windows open; once a widget exists, Qt's listing of
-    // a folder is measurably slower, so the baseline has one too.
-    QListWidget window;
+    Meeting& m = meeting();
+    const std::string folder = m.resultsFolder();
     for (auto _ : state) {
-        const QDir dir(folder);
-        QStringList names
-            = dir.entryList(QStringList { QStringLiteral("*.cl") }, QDir::Files, QDir::Unsorted);
+        auto listing = m.fs->files(folder, "*.cl");
+        benchmark::DoNotOptimize(listing);
+    }
+}
+BENCHMARK(listingWithTheDesksCall)->Unit(benchmark::kMicrosecond);
+
+void listingWithTheStandardLibrary(benchmark::State& state)
+{
+    const std::filesystem::path folder = meeting().root / "res";
+    for (auto _ : state) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
         benchmark::DoNotOptimize(names);
     }
 }
-BENCHMARK(listingTheFolderAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(listingWithTheStandardLibrary)->Unit(benchmark::kMicrosecond);
 
+// A single click on the results folder: the list read again, its selection kept.
 void idleRefreshOfTheResultsList(benchmark::State& state)
 {
-    vexar::ui::FileList list;
-    list.setPattern(QStringLiteral("*.cl"));
-    list.setFolder(resultsFolder().path());
-    list.selectEntry(reportCount / 2);
+    Meeting& m = meeting();
+    const std::string selected = m.desk->state().Fichier2.selectedName();
     for (auto _ : state)
-        list.refresh();
-    if (list.names().size() != reportCount || list.selectedName().isEmpty())
+        m.desk->folderClicked(Element::Repertoire2, 0);
+    if (m.desk->state().Fichier2.names.size() != std::size_t(kReportCount) || selected.empty()
+        || m.desk->state().Fichier2.selectedName() != selected)
         state.SkipWithError("the list lost its entries or its selection");
 }
 BENCHMARK(idleRefreshOfTheResultsList)->Unit(benchmark::kMicrosecond);
 
 void sortingTheNames(benchmark::State& state)
 {
-    const QStringList listed
-        = QDir(resultsFolder().path())
-              .entryList(QStringList { QStringLiteral("*.cl") }, QDir::Files, QDir::Unsorted);
+    const auto listing = meeting().fs->files(meeting().resultsFolder(), "*.cl");
+    std::vector<std::string> listed;
+    for (const auto& file : listing.files)
+        listed.push_back(file.name);
     for (auto _ : state) {
-        QStringList names = listed;
-        std::sort(names.begin(), names.end(), &vexar::ui::FileList::lessByName);
+        std::vector<std::string> names = listed;
+        std::sort(names.begin(), names.end(), vexar::desk::lessByName);
         benchmark::DoNotOptimize(names);
     }
 }
@@ -76,11 +79,9 @@ BENCHMARK(sortingTheNames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theMeeting.reset();
     return 0;
 }

@@ -520,6 +520,7 @@ void Desk::startUp()
     setTimer(false, m_s.Timer1.interval);
     readSettings();
     showCameraFormat();
+    m_settingsAfterStartUp = currentSettings();
 }
 
 void Desk::arrangePages()
@@ -579,9 +580,27 @@ settings::FolderSettings Desk::currentSettings() const
     return current;
 }
 
+settings::FolderSettings Desk::settingsToWrite() const
+{
+    settings::FolderSettings written = currentSettings();
+    std::string* fields[] = { &written.startListFolder, &written.cameraListFolder, &written.resultsFolder,
+        &written.returnFolder, &written.tempListFolder };
+    const std::string* shown[] = { &m_settingsAfterStartUp.startListFolder, &m_settingsAfterStartUp.cameraListFolder,
+        &m_settingsAfterStartUp.resultsFolder, &m_settingsAfterStartUp.returnFolder,
+        &m_settingsAfterStartUp.tempListFolder };
+    for (const auto& [field, text] : m_settingsReading.unrestored) {
+        // The camera format is the box's own state: a click is the operator's choice of it.
+        if (field < 1 || field > 5)
+            continue;
+        if (*fields[field - 1] == *shown[field - 1])
+            *fields[field - 1] = text;
+    }
+    return written;
+}
+
 bool Desk::writeSettings()
 {
-    const settings::SettingsFileWrite write = m_fs.writeSettings(currentSettings());
+    const settings::SettingsFileWrite write = m_fs.writeSettings(settingsToWrite());
     if (write.ok())
         return true;
     showFailure("TempDir.ini", write.error);
@@ -601,11 +620,13 @@ void Desk::cmdCancelClicked()
     setTimer(false, m_s.Timer1.interval);
     // Settings that cannot be written keep the window open once, with the reason in the
     // status line; the next exit ends the program without them.
-    if (!writeSettings() && !m_exitWriteFailed) {
+    const bool written = writeSettings();
+    if (!written && !m_exitWriteFailed) {
         m_exitWriteFailed = true;
         showStatus(m_s.statusLine + " \xE2\x80\x94 Sortir de nouveau pour quitter sans les enregistrer");
         return;
     }
+    m_exitWriteFailed = !written; // the status says whether the settings were saved
     endProgram();
 }
 
@@ -613,11 +634,13 @@ void Desk::windowClosing()
 {
     if (m_ended)
         return;
-    if (!writeSettings() && !m_exitWriteFailed) {
+    const bool written = writeSettings();
+    if (!written && !m_exitWriteFailed) {
         m_exitWriteFailed = true;
         showStatus(m_s.statusLine + " \xE2\x80\x94 fermer de nouveau pour quitter sans les enregistrer");
         return;
     }
+    m_exitWriteFailed = !written;
     endProgram();
 }
 

@@ -123,6 +123,9 @@ public:
 
     /// The settings as the elements hold them now.
     settings::FolderSettings currentSettings() const;
+    /// What the exit writes: the elements' settings, except that a folder the start-up could
+    /// not restore, and that the operator has not changed since, keeps its text from the file.
+    settings::FolderSettings settingsToWrite() const;
 
     /// The folder a drive list follows for a folder list, and the reverse.
     static Element driveListOf(Element folderList);
@@ -175,6 +178,7 @@ private:
     text::PathStyle m_style;
     DeskState m_s;
     settings::SettingsReadOutcome m_settingsReading;
+    settings::FolderSettings m_settingsAfterStartUp;
     bool m_running = false;
     bool m_ended = false;
     bool m_exitWriteFailed = false;

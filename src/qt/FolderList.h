@@ -1,45 +1,38 @@
 #pragma once
 
+#include "desk/Pickers.h"
+
 #include <QListWidget>
-#include <QString>
 
-namespace vexar::ui {
+namespace vexar::qt {
 
-/// The current folder's ancestors (indented, from the root down) and its subfolders. A single
-/// click only highlights an entry and signals clicked(); a double-click opens it.
+/// A folder list as the desk holds it: the current folder's ancestors (indented, from the root
+/// down) and its subfolders. A single click highlights an entry (entryClicked); a double-click
+/// or Enter opens it (entryOpened).
 class FolderList : public QListWidget {
     Q_OBJECT
 
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    /// Absolute, with native separators, no trailing separator except on a root.
-    QString folder() const;
-    /// Opens a folder and signals folderChanged. The folder already open changes nothing and
-    /// signals nothing; a folder that does not exist (or cannot be opened) returns false and
-    /// changes nothing.
-    bool setFolder(const QString& folder);
-    /// What a double-click on that row does: opens its folder.
-    void openEntry(int row);
-    /// The folder a row stands for ("" outside the list).
-    QString entryFolder(int row) const;
+    /// Shows the desk's entries and highlighted row.
+    void show(const desk::FolderList& folders);
+    /// The folder the list shows as current.
+    QString folder() const { return m_folder; }
 
-    /// Rows are tagged with the folder they open, and with how far in they are drawn (the root
-    /// 0, each level one more, the subfolders one more than the current folder).
+    /// Rows are tagged with the folder they open and how far in they are drawn.
     static constexpr int FolderRole = Qt::UserRole + 1;
     static constexpr int DepthRole = Qt::UserRole + 2;
 
 signals:
-    void folderChanged(const QString& folder);
-    void clicked();
+    void entryClicked(int row);
+    void entryOpened(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fill();
-
     QString m_folder;
 };
 
-} // namespace vexar::ui
+} // namespace vexar::qt

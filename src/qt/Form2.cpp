@@ -1,16 +1,13 @@
-#include "shell/Form2.h"
+#include "qt/Form2.h"
 
-#include "shell/WindowLook.h"
-#include "ui/DriveList.h"
-#include "ui/FolderList.h"
+#include "qt/DriveList.h"
+#include "qt/FolderList.h"
+#include "qt/WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace vexar::shell {
-
-using ui::DriveList;
-using ui::FolderList;
+namespace vexar::qt {
 
 Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -23,6 +20,7 @@ Form2::Form2(QWidget* parent)
     TmpDrive = new DriveList(this);
     TmpDrive->setObjectName(QStringLiteral("TmpDrive"));
     TmpDrive->setGeometry(twips(120, 120, 1455, 315));
+    blackPopup(TmpDrive);
 
     TmpDir = new FolderList(this);
     TmpDir->setObjectName(QStringLiteral("TmpDir"));
@@ -37,31 +35,8 @@ Form2::Form2(QWidget* parent)
     TmpValide = new QPushButton(QStringLiteral("&Validation"), this);
     TmpValide->setObjectName(QStringLiteral("TmpValide"));
     TmpValide->setGeometry(twips(600, 3120, 3375, 375));
-
-    TmpDrive->showDriveOf(TmpDir->folder());
-    TmpDrive->rememberFolder(TmpDir->folder());
-
-    // Another drive opens the last folder shown on it during the run, or its root; a drive
-    // that cannot be read leaves the folder where it was.
-    connect(TmpDrive, &DriveList::driveChanged, this, [this](const QString& drive) {
-        const QString last = TmpDrive->lastFolderOn(drive);
-        if (!last.isEmpty() && TmpDir->setFolder(last))
-            return;
-        if (!TmpDir->setFolder(DriveList::rootOf(drive)))
-            TmpDrive->showDriveOf(TmpDir->folder());
-    });
-    connect(TmpDir, &FolderList::folderChanged, this, [this](const QString& folder) {
-        TmpDrive->rememberFolder(folder);
-        TmpDrive->showDriveOf(folder);
-        TempName->setText(folder);
-    });
     // The folder is taken as it stands; the button only puts the window away again.
     connect(TmpValide, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-QString Form2::temporaryFolder() const
-{
-    return TmpDir->folder();
-}
-
-} // namespace vexar::shell
+} // namespace vexar::qt

@@ -5,30 +5,24 @@
 class QLabel;
 class QPushButton;
 
-namespace vexar::ui {
+namespace vexar::qt {
+
 class DriveList;
 class FolderList;
-} // namespace vexar::ui
-
-namespace vexar::shell {
 
 /// The hidden window that holds the temporary folder, where the start-list conversion leaves
-/// one temporary start-list file per race and the results conversion looks them up. Its
-/// folder list is the one store of that folder while the program runs; the window is never
-/// shown.
+/// one temporary start-list file per race and the results conversion looks them up. The desk
+/// keeps its folder; the window is never shown.
 class Form2 : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form2(QWidget* parent = nullptr);
 
-    /// The folder of TmpDir.
-    QString temporaryFolder() const;
-
-    ui::DriveList* TmpDrive = nullptr;
-    ui::FolderList* TmpDir = nullptr;
+    DriveList* TmpDrive = nullptr;
+    FolderList* TmpDir = nullptr;
     QLabel* TempName = nullptr;
     QPushButton* TmpValide = nullptr;
 };
 
-} // namespace vexar::shell
+} // namespace vexar::qt

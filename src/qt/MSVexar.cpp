@@ -1,6 +1,6 @@
-#include "startlist/MSVexar.h"
+#include "qt/MSVexar.h"
 
-#include "shell/WindowLook.h"
+#include "qt/WindowLook.h"
 #include "text/Encoding.h"
 
 #include <QEvent>
@@ -9,10 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace vexar::startlist {
-
-using shell::pixels;
-using shell::twips;
+namespace vexar::qt {
 
 namespace {
 
@@ -25,43 +22,17 @@ void fill(QListWidget* list, const std::vector<std::string>& lines)
     list->addItems(items);
 }
 
-QString utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-// What the status line says about a run.
-std::pair<QString, bool> reportOf(const StartListOutcome& outcome, const StartListInput& input)
-{
-    QStringList problems;
-    if (!outcome.ok())
-        problems << utf8(outcome.failure);
-    for (const std::string& failure : outcome.writeFailures)
-        problems << utf8(failure);
-    for (const std::string& key : outcome.skippedRaceKeys) {
-        problems << QStringLiteral("course \u00ab %1 \u00bb : nom impossible pour un fichier temporaire")
-                        .arg(QString::fromStdString(text::windows1252ToUtf8(key)));
-    }
-    if (!problems.isEmpty())
-        return { problems.join(QStringLiteral(" ; ")), true };
-    return { QStringLiteral("%1 converti : Startlist.csv (%2 enregistrements) dans %3")
-                 .arg(utf8(input.startListFile))
-                 .arg(outcome.cameraRecords.size())
-                 .arg(utf8(input.cameraFolder)),
-        false };
-}
-
 } // namespace
 
-MSVexar::MSVexar(std::function<StartListInput()> readInputs, QWidget* mainWindow)
+MSVexar::MSVexar(std::function<startlist::StartListOutcome()> run, QWidget* mainWindow)
     : QWidget(nullptr)
-    , m_readInputs(std::move(readInputs))
+    , m_run(std::move(run))
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("MSVexar"));
     setWindowTitle(QStringLiteral("MSVexar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    shell::applyBlackLook(this);
+    applyBlackLook(this);
     setFixedSize(pixels(17130), pixels(8580));
 
     const auto label = [this](const char* name, const QString& caption, const QRect& geometry) {
@@ -74,7 +45,7 @@ MSVexar::MSVexar(std::function<StartListInput()> readInputs, QWidget* mainWindow
         auto* l = new QListWidget(this);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(geometry);
-        shell::sinkBorder(l);
+        sinkBorder(l);
         return l;
     };
     Label1 = label("Label1", QStringLiteral("Liste Fichier evt Pendra"), twips(2040, 0, 3135, 255));
@@ -109,13 +80,13 @@ void MSVexar::run()
     if (m_ran)
         return;
     m_ran = true;
-    const StartListInput input = m_readInputs ? m_readInputs() : StartListInput {};
-    const StartListOutcome outcome = convertStartList(input);
-    fill(List1, outcome.linesRead);
-    fill(List3, outcome.cameraRecords);
-    fill(TempLif, outcome.temporaryLines);
-    const auto [message, failed] = reportOf(outcome, input);
-    emit runEnded(message, failed);
+    if (m_run) {
+        const startlist::StartListOutcome outcome = m_run();
+        fill(List1, outcome.linesRead);
+        fill(List3, outcome.cameraRecords);
+        fill(TempLif, outcome.temporaryLines);
+    }
+    emit runEnded();
 
     close();
     if (m_mainWindow) {
@@ -126,4 +97,4 @@ void MSVexar::run()
     }
 }
 
-} // namespace vexar::startlist
+} // namespace vexar::qt

@@ -10,7 +10,7 @@
 class QLabel;
 class QListWidget;
 
-namespace vexar::startlist {
+namespace vexar::qt {
 
 /// The start-list window: it converts the chosen start list as soon as it becomes active,
 /// shows what it read and wrote in its three lists, closes itself and brings the main window
@@ -19,12 +19,9 @@ class MSVexar : public QWidget {
     Q_OBJECT
 
 public:
-    /// readInputs is asked for the run's inputs when the run starts; mainWindow is brought to
-    /// the front when it ends. The window has no owner and deletes itself once closed.
-    MSVexar(std::function<StartListInput()> readInputs, QWidget* mainWindow);
-
-    /// Whether the run has taken place.
-    bool hasRun() const { return m_ran; }
+    /// run converts the start list when the window becomes active; mainWindow is brought to the
+    /// front when it ends. The window has no owner and deletes itself once closed.
+    MSVexar(std::function<startlist::StartListOutcome()> run, QWidget* mainWindow);
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
@@ -34,9 +31,8 @@ public:
     QListWidget* TempLif = nullptr;
 
 signals:
-    /// The run is over: what the operator should read in the status line, and whether it
-    /// reports a failure.
-    void runEnded(const QString& message, bool failed);
+    /// The run is over and the lists show it; the window closes next.
+    void runEnded();
 
 public slots:
     /// One conversion: fills the lists, writes the files, closes the window.
@@ -47,9 +43,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::function<StartListInput()> m_readInputs;
+    std::function<startlist::StartListOutcome()> m_run;
     QPointer<QWidget> m_mainWindow;
     bool m_ran = false;
 };
 
-} // namespace vexar::startlist
+} // namespace vexar::qt

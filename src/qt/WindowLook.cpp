@@ -1,11 +1,16 @@
-#include "shell/WindowLook.h"
+#include "qt/WindowLook.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFrame>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStringList>
 #include <QWidget>
 
-namespace vexar::shell {
+namespace vexar::qt {
 namespace {
 
 // Faces with the metrics of the windows' original sans serif come first; the last ones are
@@ -58,9 +63,67 @@ void applyBlackLook(QWidget* window)
     palette.setColor(QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
     palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(windowFont());
+}
+
+namespace {
+
+// Draws frame and tab outlines in grey: the style derives them from the window's colour, a
+// shade darker, which on black is no outline at all.
+class OutlinedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == PE_FrameGroupBox) {
+            painter->save();
+            painter->setPen(kOutline);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_TabBarTabShape) {
+            painter->save();
+            painter->setPen(kOutline);
+            const QRect r = option->rect.adjusted(0, 0, -1, 0);
+            painter->drawLine(r.bottomLeft(), r.topLeft());
+            painter->drawLine(r.topLeft(), r.topRight());
+            painter->drawLine(r.topRight(), r.bottomRight());
+            painter->restore();
+        }
+    }
+
+private:
+    static constexpr QColor kOutline { 0x90, 0x90, 0x90 };
+};
+
+} // namespace
+
+QStyle* outlinedStyle(QStyle* base)
+{
+    return new OutlinedStyle(base);
+}
+
+void blackPopup(QComboBox* list)
+{
+    // The open list is a window of its own, which would take the desktop's light colours.
+    QAbstractItemView* popup = list->view();
+    popup->setPalette(list->palette());
+    popup->window()->setPalette(list->palette());
+    popup->setAutoFillBackground(true);
 }
 
 void sinkBorder(QFrame* list)
@@ -70,4 +133,4 @@ void sinkBorder(QFrame* list)
     list->setMidLineWidth(0);
 }
 
-} // namespace vexar::shell
+} // namespace vexar::qt

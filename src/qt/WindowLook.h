@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QRect>
 
+class QComboBox;
 class QFrame;
+class QStyle;
 class QWidget;
 
-namespace vexar::shell {
+namespace vexar::qt {
 
 /// Twips (1440 to the inch) to pixels at 96 dots per inch; Qt scales the pixels on denser
 /// screens.
@@ -30,7 +32,13 @@ QFont footerFont(double pointSize = 9.75);
 /// that they still read as buttons.
 void applyBlackLook(QWidget* window);
 
+/// The style the windows are drawn in: the base style, with frame and tab outlines in grey.
+QStyle* outlinedStyle(QStyle* base);
+
+/// Black with white text for a drop-down list's open list too.
+void blackPopup(QComboBox* list);
+
 /// A sunken border in the window's shades, for the lists.
 void sinkBorder(QFrame* list);
 
-} // namespace vexar::shell
+} // namespace vexar::qt

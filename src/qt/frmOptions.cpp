@@ -1,44 +1,35 @@
-#include "shell/frmOptions.h"
+#include "qt/frmOptions.h"
 
-#include "folders/AutomaticMode.h"
-#include "folders/PickerChains.h"
-#include "folders/ReturnFilesReset.h"
-#include "folders/ReturnRecordBoxes.h"
-#include "shell/Form2.h"
-#include "shell/SettingsLine.h"
-#include "shell/WindowLook.h"
-#include "shell/WindowSettings.h"
-#include "startlist/MSVexar.h"
+#include "qt/DriveList.h"
+#include "qt/FileList.h"
+#include "qt/FolderList.h"
+#include "qt/Form2.h"
+#include "qt/MSVexar.h"
+#include "qt/WindowLook.h"
 #include "text/Encoding.h"
-#include "text/PathStyle.h"
-#include "ui/DriveList.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 
-#include <iostream>
 #include <type_traits>
+#include <utility>
 
-namespace vexar::shell {
+namespace vexar::qt {
 
-using ui::DriveList;
-using ui::FileList;
-using ui::FolderList;
+using desk::Element;
 
 const QString frmOptions::kMakerLine = QStringLiteral("    Vexar Sorvane");
 
@@ -48,6 +39,11 @@ namespace {
 constexpr int kClientWidth = 7710;
 constexpr int kClientHeight = 9615;
 
+QString qs(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
 {
     widget->setObjectName(QLatin1String(name));
@@ -55,20 +51,23 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
     widget->setFont(windowFont());
     if constexpr (std::is_base_of_v<QListWidget, Widget>)
         sinkBorder(widget);
+    if constexpr (std::is_base_of_v<QComboBox, Widget>)
+        blackPopup(widget);
     return widget;
 }
 
 // A label that fits its text: it keeps its left edge and shows one line as far as the right
 // edge of its container, which looks the same on a black background.
-QLabel* fittingLabel(
-    QWidget* container, const char* name, int left, int top, int containerWidth, double pointSize = 8.25)
+template <typename Label = QLabel>
+Label* fittingLabel(QWidget* container, const char* name, int left, int top, int containerWidth, double pointSize = 8.25)
 {
-    auto* label = new QLabel(container);
+    auto* label = new Label(container);
     label->setObjectName(QLatin1String(name));
     label->setFont(windowFont(pointSize));
     const int height = QFontMetrics(label->font()).height() + 2;
     label->setGeometry(pixels(left), pixels(top), pixels(containerWidth - left), height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -89,12 +88,33 @@ QGroupBox* frame(QWidget* container, const char* name, const QString& caption, c
 
 } // namespace
 
-frmOptions::frmOptions(ShellEnvironment environment, QWidget* parent)
+void PathLabel::setPath(const QString& path)
+{
+    setText(path);
+    setToolTip(path);
+}
+
+void PathLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+}
+
+frmOptions::frmOptions(desk::DeskFileSystem& fileSystem, WindowEnvironment environment, QWidget* parent)
     : QMainWindow(parent)
+    , m_fileSystem(fileSystem)
     , m_environment(std::move(environment))
 {
     buildWindow();
-    startUp();
+    m_form2 = new Form2(this);
+    m_desk = std::make_unique<desk::Desk>(m_fileSystem, *this);
+    connectElements();
+    showAll();
+    centreOnScreen();
+    m_desk->startUp();
 }
 
 frmOptions::~frmOptions()
@@ -113,7 +133,6 @@ void frmOptions::buildWindow()
     mnu_Fichier->setObjectName(QStringLiteral("mnu_Fichier"));
     mnu_Version = mnu_Fichier->addAction(QStringLiteral("&Version"));
     mnu_Version->setObjectName(QStringLiteral("mnu_Version"));
-    connect(mnu_Version, &QAction::triggered, this, &frmOptions::showVersionBox);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -129,51 +148,10 @@ void frmOptions::buildWindow()
     tbsOptions->setDrawBase(false);
     tbsOptions->addTab(QStringLiteral("Fichier VEXAR -> SORVANE 2024"));
     tbsOptions->setTabToolTip(0, QStringLiteral("D\u00e9finir les options du Fichier *.cl et *.txt"));
-    connect(tbsOptions, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index < 0)
-            return;
-        tbsOptions->setCurrentIndex(index);
-        arrangePages();
-    });
 
     buildStartListPage();
     buildResultsPage();
     buildWindowElements();
-
-    m_chains = new folders::PickerChains(
-        folders::PickerElements { Unite, Repertoire, Fichier, NomFic, Unite2, Repertoire2, Fichier2, NomFic2,
-            NomFic3, Drivelif, Dirlif, Filelif, Flif, List2, Drivecsv, Dircsv, Fcsv },
-        text::PathStyle::native(), this);
-
-    // A folder that cannot be listed leaves its list empty; the operator reads why below.
-    for (FileList* files : { Fichier, Fichier2, Filelif })
-        connect(files, &FileList::readFailure, this, &frmOptions::showFailure);
-
-    m_returnRecords = std::make_unique<folders::ReturnRecordBoxes>(List1, ListTemps);
-    // Its failures are in the status line; none stops the mode.
-    m_automaticMode = new folders::AutomaticMode(
-        folders::AutomaticModeElements {
-            fonctionauto, Timer1, Heure, Fichier2, Fichier, Filelif, NomFic2, NomFic3, List2 },
-        text::PathStyle::native(), [this] { ConverClLif(); }, this);
-    connect(fonctionauto, &QPushButton::clicked, m_automaticMode, &folders::AutomaticMode::toggle);
-    connect(Timer1, &QTimer::timeout, m_automaticMode, &folders::AutomaticMode::tick);
-    connect(m_chains, &folders::PickerChains::startListFileClicked, m_automaticMode,
-        &folders::AutomaticMode::stopForStartListChoice);
-    connect(
-        m_automaticMode, &folders::AutomaticMode::resultsFolderReadable, this, [this](const QString& folder) {
-            showStatus(folder + QStringLiteral(" : dossier de nouveau lisible"));
-        });
-    connect(cllif, &QPushButton::clicked, this, &frmOptions::convertChosenReport);
-    connect(m_chains, &folders::PickerChains::returnFileDoubleClicked, this, &frmOptions::resetReturnFiles);
-
-    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    nextTab->setContext(Qt::WindowShortcut);
-    connect(nextTab, &QShortcut::activated, this, &frmOptions::selectNextTab);
-    // Esc anywhere in the window is the exit button.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
-
     arrangeTabOrder();
 }
 
@@ -183,28 +161,23 @@ void frmOptions::buildResultsPage()
     QWidget* page = picOptions[1] = place(new QWidget(client), "picOptions(1)", twips(0, 480, 7455, 6945));
     page->setAutoFillBackground(true);
 
-    fraSample2 = frame(
-        page, "fraSample2", QStringLiteral("R\u00e9pertoire Fichier *.cl"), twips(480, 0, 6000, 3465));
+    fraSample2 = frame(page, "fraSample2", QStringLiteral("R\u00e9pertoire Fichier *.cl"), twips(480, 0, 6000, 3465));
     Unite2 = place(new DriveList(fraSample2), "Unite2", twips(120, 360, 2175, 315));
     Repertoire2 = place(new FolderList(fraSample2), "Repertoire2", twips(120, 840, 2200, 1890));
     Repertoire2->setToolTip(QStringLiteral("Cliquer une fois pour raffraichir"));
     Fichier2 = place(new FileList(fraSample2), "Fichier2", twips(2520, 360, 3135, 2430));
-    Fichier2->setPattern(QStringLiteral("*.cl"));
     Fichier2->setToolTip(QStringLiteral("Liste des fichiers R\u00e9sultats Vexar *.cl"));
-    NomFic2 = fittingLabel(fraSample2, "NomFic2", 2955, 3000, 6000);
+    NomFic2 = fittingLabel<PathLabel>(fraSample2, "NomFic2", 2955, 3000, 6000);
 
-    Frame2 = frame(
-        page, "Frame2", QStringLiteral("R\u00e9pertoire Fichier *.txt"), twips(480, 3480, 6000, 2895));
+    Frame2 = frame(page, "Frame2", QStringLiteral("R\u00e9pertoire Fichier *.txt"), twips(480, 3480, 6000, 2895));
     Drivelif = place(new DriveList(Frame2), "Drivelif", twips(120, 360, 2055, 315));
     Dirlif = place(new FolderList(Frame2), "Dirlif", twips(120, 840, 2055, 1440));
     Filelif = place(new FileList(Frame2), "Filelif", twips(2520, 360, 3135, 2040));
-    Filelif->setPattern(QStringLiteral("LSTRRSLT.txt"));
     Filelif->setToolTip(QStringLiteral("Fichier *.txt Retour Sorvane DoubleClik  Supprimer"));
-    Flif = fittingLabel(Frame2, "Flif", 2985, 2520, 6000);
+    Flif = fittingLabel<PathLabel>(Frame2, "Flif", 2985, 2520, 6000);
     Listlif = hiddenList(Frame2, "Listlif", twips(1680, 2400, 2655, 450));
 
-    cllif = place(
-        new QPushButton(QStringLiteral("&Conv. cl -> txt"), page), "cllif", twips(2520, 6480, 1935, 375));
+    cllif = place(new QPushButton(QStringLiteral("&Conv. cl -> txt"), page), "cllif", twips(2520, 6480, 1935, 375));
 
     List1 = hiddenList(page, "List1", twips(6840, 1320, 495, 645));
     List3 = hiddenList(page, "List3", twips(6840, 2160, 375, 840));
@@ -213,7 +186,6 @@ void frmOptions::buildResultsPage()
 
     Timer1 = new QTimer(page);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(4000);
 }
 
 void frmOptions::buildStartListPage()
@@ -221,28 +193,24 @@ void frmOptions::buildStartListPage()
     QWidget* client = centralWidget();
     QWidget* page = picOptions[0] = place(new QWidget(client), "picOptions(0)", twips(240, 480, 7465, 6945));
     page->setAutoFillBackground(true);
-    // No operation shows this page; its pickers still carry the settings and the start-list run.
-    page->hide();
 
-    fraSample1 = frame(
-        page, "fraSample1", QStringLiteral("R\u00e9pertoire Fichier *.evt"), twips(480, 0, 6000, 3465));
+    fraSample1 = frame(page, "fraSample1", QStringLiteral("R\u00e9pertoire Fichier *.evt"), twips(480, 0, 6000, 3465));
     Unite = place(new DriveList(fraSample1), "Unite", twips(120, 360, 2175, 315));
     Repertoire = place(new FolderList(fraSample1), "Repertoire", twips(120, 840, 2175, 1890));
     Repertoire->setToolTip(QStringLiteral("Cliquer une fois pour raffraichir"));
     Fichier = place(new FileList(fraSample1), "Fichier", twips(2520, 360, 3135, 2430));
-    Fichier->setPattern(QStringLiteral("*.evt"));
     Fichier->setToolTip(QStringLiteral("Liste des fichiers Startlist Pendra *.evt"));
-    NomFic = fittingLabel(fraSample1, "NomFic", 120, 3000, 6000);
+    NomFic = fittingLabel<PathLabel>(fraSample1, "NomFic", 120, 3000, 6000);
 
     Frame1 = frame(
         page, "Frame1", QStringLiteral("R\u00e9pertoire Fichier Starlist.csv"), twips(480, 3480, 6000, 2895));
     Drivecsv = place(new DriveList(Frame1), "Drivecsv", twips(120, 360, 2175, 315));
     Dircsv = place(new FolderList(Frame1), "Dircsv", twips(120, 840, 5000, 1440));
-    Fcsv = fittingLabel(Frame1, "Fcsv", 2985, 2520, 6000);
+    Fcsv = fittingLabel<PathLabel>(Frame1, "Fcsv", 2985, 2520, 6000);
 
-    evtcsv = place(
-        new QPushButton(QStringLiteral("&Conv. evt -> csv"), page), "evtcsv", twips(2520, 6480, 1935, 375));
-    connect(evtcsv, &QPushButton::clicked, this, &frmOptions::openStartListWindow);
+    evtcsv = place(new QPushButton(QStringLiteral("&Conv. evt -> csv"), page), "evtcsv", twips(2520, 6480, 1935, 375));
+    // No operation shows this page; its pickers still carry the settings and the start-list run.
+    page->hide();
 }
 
 void frmOptions::buildWindowElements()
@@ -256,36 +224,80 @@ void frmOptions::buildWindowElements()
     Heure->setFont(windowFont(9.75));
     Heure->setAlignment(Qt::AlignCenter);
 
-    fonctionauto = place(
-        new QPushButton(QStringLiteral("&Marche"), client), "fonctionauto", twips(5640, 7800, 1335, 375));
+    fonctionauto
+        = place(new QPushButton(QStringLiteral("&Marche"), client), "fonctionauto", twips(5640, 7800, 1335, 375));
     fonctionauto->setToolTip(QStringLiteral("Enclenche la Fonction Auto pour les *.cl et *.lif"));
 
-    cmdCancel
-        = place(new QPushButton(QStringLiteral("&Sortir"), client), "cmdCancel", twips(120, 8040, 1335, 495));
+    cmdCancel = place(new QPushButton(QStringLiteral("&Sortir"), client), "cmdCancel", twips(120, 8040, 1335, 495));
     cmdCancel->setToolTip(QStringLiteral("Fermeture du Programme"));
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::exitProgram);
 
     StarFormat = place(new QCheckBox(QStringLiteral("StartList pour Cam\u00e9ra Star"), client), "StarFormat",
         twips(1680, 8040, 3135, 615));
     StarFormat->setFont(windowFont(9.75));
     StarFormat->hide();
-    // Every change of the box, by a click or by code, sets the caption again.
-    connect(StarFormat, &QCheckBox::stateChanged, this, &frmOptions::showCameraFormat);
 
     Label1 = place(new QLabel(kMakerLine, client), "Label1", twips(5520, 8280, 1695, 495));
     Label1->setFont(footerFont());
     Label1->setWordWrap(true);
 
-    m_statusLine = place(new QLabel(client), "statusLine", twips(120, 8880, 7470, 645));
-    m_statusLine->setWordWrap(true);
-    m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_statusLine->setTextFormat(Qt::PlainText);
+    statusLine = place(new QLabel(client), "statusLine", twips(120, 8880, 7470, 645));
+    statusLine->setWordWrap(true);
+    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLine->setTextFormat(Qt::PlainText);
+}
+
+void frmOptions::connectElements()
+{
+    desk::Desk* d = m_desk.get();
+    connect(mnu_Version, &QAction::triggered, this, [d] { d->versionChosen(); });
+    connect(tbsOptions, &QTabBar::tabBarClicked, this, [this, d](int index) {
+        if (index >= 0 && !m_showing)
+            d->tabClicked(index);
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [d] { d->cmdCancelClicked(); });
+    connect(fonctionauto, &QPushButton::clicked, this, [d] { d->fonctionautoClicked(); });
+    connect(cllif, &QPushButton::clicked, this, [d] { d->cllifClicked(); });
+    connect(evtcsv, &QPushButton::clicked, this, [d] { d->evtcsvClicked(); });
+    connect(StarFormat, &QCheckBox::clicked, this, [d] { d->starFormatClicked(); });
+    connect(Timer1, &QTimer::timeout, this, [d] { d->timerTicked(); });
+
+    const auto driveList = [d, this](DriveList* list, Element element) {
+        connect(list, &DriveList::driveChosen, this, [d, element](const QString& drive) {
+            d->driveChosen(element, drive.toStdString());
+        });
+    };
+    const auto folderList = [d, this](FolderList* list, Element element) {
+        connect(list, &FolderList::entryClicked, this, [d, element](int row) { d->folderClicked(element, row); });
+        connect(list, &FolderList::entryOpened, this, [d, element](int row) { d->folderOpened(element, row); });
+    };
+    const auto fileList = [d, this](FileList* list, Element element) {
+        connect(list, &FileList::entryClicked, this, [d, element](int row) { d->fileClicked(element, row); });
+        connect(list, &FileList::entryDoubleClicked, this,
+            [d, element](int row) { d->fileDoubleClicked(element, row); });
+    };
+    driveList(Unite, Element::Unite);
+    driveList(Unite2, Element::Unite2);
+    driveList(Drivelif, Element::Drivelif);
+    driveList(Drivecsv, Element::Drivecsv);
+    driveList(m_form2->TmpDrive, Element::TmpDrive);
+    folderList(Repertoire, Element::Repertoire);
+    folderList(Repertoire2, Element::Repertoire2);
+    folderList(Dirlif, Element::Dirlif);
+    folderList(Dircsv, Element::Dircsv);
+    folderList(m_form2->TmpDir, Element::TmpDir);
+    fileList(Fichier, Element::Fichier);
+    fileList(Fichier2, Element::Fichier2);
+    fileList(Filelif, Element::Filelif);
+
+    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    nextTab->setContext(Qt::WindowShortcut);
+    connect(nextTab, &QShortcut::activated, this, [d] { d->nextTab(); });
 }
 
 void frmOptions::arrangeTabOrder()
 {
-    QWidget* order[] = { cmdCancel, Unite2, Fichier2, Repertoire2, Drivelif, Dirlif, Filelif, cllif,
-        fonctionauto, tbsOptions };
+    QWidget* order[] = { cmdCancel, Unite2, Fichier2, Repertoire2, Drivelif, Dirlif, Filelif, cllif, fonctionauto,
+        tbsOptions };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     tbsOptions->setFocusPolicy(Qt::StrongFocus);
@@ -304,134 +316,113 @@ void frmOptions::centreOnScreen()
         available.y() + (available.height() - size.height()) / 2);
 }
 
-void frmOptions::startUp()
+void frmOptions::showAll()
 {
-    centreOnScreen();
-    arrangePages();
-    Timer1->stop();
-    readSettings();
-    showCameraFormat();
+    for (int e = int(Element::tbsOptions); e <= int(Element::TempName); ++e)
+        changed(Element(e));
 }
 
-Form2* frmOptions::form2()
+void frmOptions::showPages()
 {
-    if (!m_form2)
-        m_form2 = new Form2(this);
-    return m_form2;
-}
-
-QString frmOptions::temporaryFolder()
-{
-    return form2()->temporaryFolder();
-}
-
-void frmOptions::readSettings()
-{
-    const SettingsFileRead file = readSettingsFile(m_environment.settingsPlaces, nativeSettingsEncoding());
-    if (!file.found)
-        return;
-    const QString path = QString::fromStdString(text::utf8FromPath(file.path));
-    if (!file.error.empty()) {
-        m_settingsReading.failure = file.error;
-        showFailure(path, QString::fromStdString(file.error));
-        return;
-    }
-    WindowSettings target(*this);
-    m_settingsReading = applySettings(file.text, target);
-    // The window opens all the same; the operator learns why some folders were not restored.
-    if (!m_settingsReading.ok())
-        showFailure(path, QString::fromStdString(m_settingsReading.failure));
-}
-
-FolderSettings frmOptions::currentSettings()
-{
-    FolderSettings settings;
-    settings.startListFolder = Fichier->folder().toStdString();
-    settings.cameraListFolder = Dircsv->folder().toStdString();
-    settings.resultsFolder = Repertoire2->folder().toStdString();
-    settings.returnFolder = Filelif->folder().toStdString();
-    settings.tempListFolder = temporaryFolder().toStdString();
-    settings.starFormat = starFormatFlag(StarFormat->checkState() == Qt::Unchecked ? 0 : 1);
-    return settings;
-}
-
-bool frmOptions::writeSettings()
-{
-    const SettingsFileWrite write
-        = writeSettingsFile(m_environment.settingsPlaces, currentSettings(), nativeSettingsEncoding());
-    if (write.ok())
-        return true;
-    showFailure(QStringLiteral("TempDir.ini"), QString::fromStdString(write.error));
-    std::cerr << "vexar-sorvane: " << write.error << '\n';
-    return false;
-}
-
-void frmOptions::endProgram()
-{
-    m_ended = true;
-    if (m_environment.endProgram)
-        m_environment.endProgram();
-}
-
-void frmOptions::exitProgram()
-{
-    if (m_ended)
-        return;
-    Timer1->stop();
-    // A failed write has been reported; the program ends all the same.
-    writeSettings();
-    endProgram();
-}
-
-void frmOptions::closeEvent(QCloseEvent* event)
-{
-    if (!m_ended) {
-        writeSettings();
-        endProgram();
-    }
-    event->accept();
-}
-
-void frmOptions::arrangePages()
-{
-    if (m_startListWindow)
-        m_startListWindow->close();
-    for (int i = 0; i < tbsOptions->count() && i < int(picOptions.size()); ++i) {
-        QWidget* page = picOptions[i];
-        const bool selected = tbsOptions->currentIndex() == i;
+    const desk::DeskState& s = m_desk->state();
+    if (tbsOptions->currentIndex() != s.tbsOptions)
+        tbsOptions->setCurrentIndex(s.tbsOptions);
+    // Tab i + 1 shows page i: the selected tab's page comes into the window, enabled; the
+    // others go out of it, disabled.
+    for (int i = 0; i < s.tabCount && i < int(picOptions.size()); ++i) {
+        QWidget* page = picOptions[std::size_t(i)];
+        const bool selected = s.tbsOptions == i;
         page->move(pixels(selected ? 210 : -20000), page->y());
         page->setEnabled(selected);
     }
 }
 
-void frmOptions::selectNextTab()
+void frmOptions::mirrorRecords(QListWidget* box, const std::vector<std::string>& records)
 {
-    const int last = tbsOptions->count() - 1;
-    tbsOptions->setCurrentIndex(tbsOptions->currentIndex() == last ? 0 : tbsOptions->currentIndex() + 1);
-    arrangePages();
+    // Records are only ever appended, until a reset empties them: a box holding more than
+    // the records is filled again from the start.
+    if (box->count() > qsizetype(records.size()))
+        box->clear();
+    QStringList added;
+    for (std::size_t i = std::size_t(box->count()); i < records.size(); ++i)
+        added.push_back(qs(text::windows1252ToUtf8(records[i])));
+    if (!added.isEmpty())
+        box->addItems(added);
 }
 
-void frmOptions::showVersionBox()
+void frmOptions::changed(Element element)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Version Soft VexarSorvane"),
-        QStringLiteral("Version 2025_6 du 06/2025_LMCQ_Sorvane"), QMessageBox::Yes | QMessageBox::No, this);
+    const desk::DeskState& s = m_desk->state();
+    const bool wasShowing = std::exchange(m_showing, true);
+    switch (element) {
+    case Element::tbsOptions: showPages(); break;
+    case Element::Unite: Unite->show(s.Unite); break;
+    case Element::Repertoire: Repertoire->show(s.Repertoire); break;
+    case Element::Fichier: Fichier->show(s.Fichier); break;
+    case Element::NomFic: NomFic->setPath(qs(s.NomFic)); break;
+    case Element::Drivecsv: Drivecsv->show(s.Drivecsv); break;
+    case Element::Dircsv: Dircsv->show(s.Dircsv); break;
+    case Element::Fcsv: Fcsv->setPath(qs(s.Fcsv)); break;
+    case Element::Unite2: Unite2->show(s.Unite2); break;
+    case Element::Repertoire2: Repertoire2->show(s.Repertoire2); break;
+    case Element::Fichier2: Fichier2->show(s.Fichier2); break;
+    case Element::NomFic2: NomFic2->setPath(qs(s.NomFic2)); break;
+    case Element::NomFic3: NomFic3->setText(qs(s.NomFic3)); break;
+    case Element::Drivelif: Drivelif->show(s.Drivelif); break;
+    case Element::Dirlif: Dirlif->show(s.Dirlif); break;
+    case Element::Filelif: Filelif->show(s.Filelif); break;
+    case Element::Flif:
+        Flif->setPath(qs(s.Flif));
+        Flif->update();
+        break;
+    case Element::List1: mirrorRecords(List1, s.records.raceRecords); break;
+    case Element::ListTemps: mirrorRecords(ListTemps, s.records.athleteRecords); break;
+    case Element::List2: {
+        QStringList names;
+        for (const std::string& name : s.List2)
+            names << qs(name);
+        List2->clear();
+        List2->addItems(names);
+        break;
+    }
+    case Element::fonctionauto: fonctionauto->setText(qs(s.fonctionauto)); break;
+    case Element::Heure: Heure->setText(qs(s.Heure)); break;
+    case Element::Timer1:
+        if (Timer1->interval() != s.Timer1.interval)
+            Timer1->setInterval(s.Timer1.interval);
+        if (!s.Timer1.enabled)
+            Timer1->stop();
+        else if (!Timer1->isActive())
+            Timer1->start();
+        break;
+    case Element::StarFormat: {
+        static constexpr Qt::CheckState kStates[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
+        // Indeterminate only while the settings set it: a click only ticks and unticks the box.
+        StarFormat->setTristate(s.StarFormat == 2);
+        StarFormat->setCheckState(kStates[s.StarFormat >= 0 && s.StarFormat <= 2 ? s.StarFormat : 0]);
+        break;
+    }
+    case Element::StyleCamera: StyleCamera->setText(qs(s.StyleCamera)); break;
+    case Element::statusLine:
+        statusLine->setText(qs(s.statusLine));
+        statusLine->setToolTip(qs(s.statusLine));
+        break;
+    case Element::TmpDrive: m_form2->TmpDrive->show(s.TmpDrive); break;
+    case Element::TmpDir: m_form2->TmpDir->show(s.TmpDir); break;
+    case Element::TempName: m_form2->TempName->setText(qs(s.TempName)); break;
+    }
+    m_showing = wasShowing;
+}
+
+void frmOptions::showVersionBox(const std::string& title, const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("versionBox"));
+    // The window speaks French, its buttons too.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
     if (m_environment.runMessageBox)
         m_environment.runMessageBox(box);
-}
-
-void frmOptions::showCameraFormat()
-{
-    if (StarFormat->checkState() == Qt::Checked) {
-        StyleCamera->setText(QStringLiteral(" StartList pour Cam\u00e9ra LMC STAR"));
-        StarFormat->setCheckState(Qt::Checked);
-    } else {
-        StyleCamera->setText(QStringLiteral("StartList pour Cam\u00e9ra Lumiscope"));
-        StarFormat->setCheckState(Qt::Unchecked);
-    }
-    // The settings may make the box indeterminate, which lets a click pass through that
-    // state; a click only ticks and unticks it.
-    StarFormat->setTristate(false);
 }
 
 void frmOptions::openStartListWindow()
@@ -441,128 +432,57 @@ void frmOptions::openStartListWindow()
         m_startListWindow->activateWindow();
         return;
     }
-    // The run reads its inputs from the window the moment it starts.
-    m_startListWindow = new startlist::MSVexar(
-        [this] {
-            startlist::StartListInput input;
-            input.startListFile = NomFic->text().toStdString();
-            input.starFormat = StarFormat->checkState() == Qt::Checked;
-            input.tempFolder = temporaryFolder().toStdString();
-            input.cameraFolder = Dircsv->folder().toStdString();
-            return input;
-        },
-        this);
-    connect(
-        m_startListWindow, &startlist::MSVexar::runEnded, this, [this](const QString& message, bool failed) {
-            if (failed)
-                showFailure(QString(), message);
-            else
-                showStatus(message);
-        });
+    m_startListWindow = new MSVexar([this] { return m_desk->runStartList(); }, this);
     m_startListWindow->show();
 }
 
-startlist::MSVexar* frmOptions::startListWindow() const
+void frmOptions::closeStartListWindow()
+{
+    if (m_startListWindow)
+        m_startListWindow->close();
+}
+
+MSVexar* frmOptions::startListWindow() const
 {
     return m_startListWindow.data();
 }
 
-const results::ReturnRecordLists& frmOptions::returnRecords() const
+void frmOptions::endProgram(int exitStatus)
 {
-    return m_returnRecords->lists();
+    m_ended = true;
+    if (m_environment.endProgram)
+        m_environment.endProgram(exitStatus);
 }
 
-namespace {
-
-// Why the label names no report to convert, in French; "" when it names a file, or nothing
-// (the run itself says that none was chosen).
-QString missingReport(const QString& nomFic2)
+void frmOptions::batchProgress(std::size_t, std::size_t)
 {
-    if (nomFic2.isEmpty())
-        return {};
-    const QFileInfo report(nomFic2);
-    if (report.isDir() || nomFic2.endsWith(QDir::separator()))
-        return QStringLiteral("aucun fichier de résultats choisi dans ce dossier");
-    if (!report.exists())
-        return QStringLiteral("fichier de résultats introuvable (déplacé ou supprimé)");
-    return {};
+    statusLine->repaint();
 }
 
-QString counted(std::size_t count, const char* singular, const char* plural)
+void frmOptions::closeEvent(QCloseEvent* event)
 {
-    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count <= 1 ? singular : plural);
+    if (!m_ended)
+        m_desk->windowClosing();
+    if (m_ended)
+        event->accept();
+    else
+        event->ignore();
 }
 
-} // namespace
-
-results::ResultsConversionResult frmOptions::ConverClLif()
+void frmOptions::keyPressEvent(QKeyEvent* event)
 {
-    Flif->update();
-    Filelif->refresh();
-    results::ReturnRecordLists& lists = m_returnRecords->lists();
-    results::ensureRecordHeaders(lists);
-
-    const QString report = NomFic2->text();
-    results::ResultsConversionResult result;
-    if (const QString missing = missingReport(report); !missing.isEmpty()) {
-        result.failure = missing.toStdString();
-    } else {
-        results::ResultsConversionInput input;
-        input.resultsFile = report.toStdString();
-        input.fileName = NomFic3->text().toStdString();
-        input.returnFolder = Flif->text().toStdString();
-        input.starFormat = StarFormat->checkState() == Qt::Checked;
-        input.tempFolder = temporaryFolder().toStdString();
-        result = results::convertResultsReport(input, lists);
+    // Only an Esc that no element took for itself (an open list, menu or popup closes first)
+    // is the exit button's.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel->click();
+        return;
     }
-    m_returnRecords->showRecords();
-
-    // The return files were rewritten (or tried to be): the operator sees the file as it is now.
-    if (result.titleBlockEnded) {
-        Filelif->refresh();
-        Flif->update();
-        Filelif->refresh();
-    }
-    if (!result.ok()) {
-        const QString name = QFileInfo(report).fileName();
-        showFailure(name.isEmpty() ? report : name, QString::fromStdString(result.failure));
-    }
-    return result;
-}
-
-void frmOptions::convertChosenReport()
-{
-    m_automaticMode->stopForManualConversion();
-    Filelif->refresh();
-    const results::ResultsConversionResult result = ConverClLif();
-    if (result.ok()) {
-        showStatus(QStringLiteral("%1 converti : %2, %3")
-                       .arg(NomFic3->text(), counted(result.raceRecordsAdded, "course", "courses"),
-                           counted(result.athleteRecordsAdded, "athlète", "athlètes")));
-    }
-}
-
-void frmOptions::resetReturnFiles()
-{
-    folders::resetReturnFiles(text::PathStyle::native(), Flif->text(), *m_returnRecords);
-    Flif->update();
-    Filelif->refresh();
-}
-
-void frmOptions::showFailure(const QString& file, const QString& reason)
-{
-    showStatus(file.isEmpty() ? reason : file + QStringLiteral(" : ") + reason);
-}
-
-void frmOptions::showStatus(const QString& text)
-{
-    m_statusLine->setText(text);
-    m_statusLine->setToolTip(text);
+    QMainWindow::keyPressEvent(event);
 }
 
 QString frmOptions::statusText() const
 {
-    return m_statusLine->text();
+    return statusLine->text();
 }
 
-} // namespace vexar::shell
+} // namespace vexar::qt

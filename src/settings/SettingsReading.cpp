@@ -24,19 +24,17 @@ std::string missingDrive(const std::string& folder)
     return "le lecteur du dossier " + quoted(folder) + " n'est pas disponible";
 }
 
-// Pushes one line; returns why it stopped, or "" when the whole line went in.
-std::string applyLine(const std::vector<std::string>& fields, SettingsTarget& t)
+struct Step {
+    std::size_t field;
+    std::function<bool(const std::string&)> push;
+    std::string (*reason)(const std::string&);
+};
+
+// Pushes one line. A refused value skips the rest of its field and is recorded; a line that
+// ends early stops there. Returns false when the line ended before field 6.
+bool applyLine(const std::vector<std::string>& fields, SettingsTarget& t, std::vector<std::string>& failures,
+    std::map<int, std::string>& unrestored)
 {
-    const auto missingField = [&](std::size_t number) {
-        return fields.size() <= number ? "la ligne s'arr\xC3\xAAte avant le champ " + std::to_string(number)
-                                       : std::string();
-    };
-    // Each step: the field it needs, then the push; a refusal names the value.
-    struct Step {
-        std::size_t field;
-        std::function<bool(const std::string&)> push;
-        std::string (*reason)(const std::string&);
-    };
     const std::vector<Step> steps = {
         { 1, [&](const std::string& v) { return t.setStartListFileFolder(v); }, missingFolder },
         { 1, [&](const std::string& v) { return t.setStartListFolder(v); }, missingFolder },
@@ -63,23 +61,40 @@ std::string applyLine(const std::vector<std::string>& fields, SettingsTarget& t)
         { 5, [&](const std::string& v) { return t.setTempListFolder(v); }, missingFolder },
         { 5, [&](const std::string& v) { return t.setTempListDrive(v); }, missingDrive },
     };
+    const auto lineEnds = [&](std::size_t number) {
+        if (fields.size() > number)
+            return false;
+        failures.push_back("la ligne s'arr\xC3\xAAte avant le champ " + std::to_string(number));
+        return true;
+    };
+    std::size_t refusedField = 0;
     for (const Step& step : steps) {
-        if (std::string reason = missingField(step.field); !reason.empty())
-            return reason;
+        if (lineEnds(step.field))
+            return false;
+        if (step.field == refusedField)
+            continue;
         const std::string& value = fields[step.field];
-        if (!step.push(value))
-            return "champ " + std::to_string(step.field) + " : " + step.reason(value);
+        if (step.push(value)) {
+            unrestored.erase(int(step.field));
+            continue;
+        }
+        failures.push_back("champ " + std::to_string(step.field) + " : " + step.reason(value));
+        unrestored[int(step.field)] = value;
+        refusedField = step.field;
     }
-    if (std::string reason = missingField(6); !reason.empty())
-        return reason;
+    if (lineEnds(6))
+        return false;
     const std::optional<int> state = starFormatState(fields[6]);
     if (!state) {
         const bool blank = fields[6].find_first_not_of(" \t") == std::string::npos;
-        return "champ 6 : " + (blank ? std::string("vide, ce") : quoted(fields[6]))
-            + " n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)";
+        failures.push_back("champ 6 : " + (blank ? std::string("vide, ce") : quoted(fields[6]))
+            + " n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)");
+        unrestored[6] = fields[6];
+        return true;
     }
+    unrestored.erase(6);
     t.setStarFormatState(*state);
-    return {};
+    return true;
 }
 
 } // namespace
@@ -89,12 +104,17 @@ SettingsReadOutcome applySettings(std::string_view text, SettingsTarget& target)
     SettingsReadOutcome outcome;
     const std::vector<std::string> lines = text::splitLines(text, text::LineBreaks::CrLfOrCr);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string reason = applyLine(splitSettingsLine(lines[i]), target);
-        if (!reason.empty()) {
-            outcome.failure = "ligne " + std::to_string(i + 1) + " : " + reason;
-            return outcome;
+        std::vector<std::string> failures;
+        const bool whole = applyLine(splitSettingsLine(lines[i]), target, failures, outcome.unrestored);
+        for (const std::string& failure : failures) {
+            if (!outcome.failure.empty())
+                outcome.failure += " ; ";
+            outcome.failure += "ligne " + std::to_string(i + 1) + " : " + failure;
         }
-        ++outcome.linesApplied;
+        if (failures.empty())
+            ++outcome.linesApplied;
+        if (!whole)
+            break;
     }
     return outcome;
 }

@@ -1,17 +1,16 @@
-#include "startlist/MSVexar.h"
+#include "qt/MSVexar.h"
 
 #include "MainWindowFixture.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
+#include "qt/FileList.h"
+#include "qt/FolderList.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 
-namespace vexar::shell {
+namespace vexar::qt {
 namespace {
 
-using startlist::MSVexar;
 
 QByteArray contentsOf(const QString& file)
 {
@@ -108,4 +107,4 @@ TEST_F(StartListWindowTest, NoStartListChosenIsReportedInTheStatusLineAndWritesN
 }
 
 } // namespace
-} // namespace vexar::shell
+} // namespace vexar::qt

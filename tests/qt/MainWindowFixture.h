@@ -4,15 +4,16 @@
 // folders, the working folders a settings line names, and a start folder that stands for the
 // process's current folder.
 
-#include "shell/Form2.h"
-#include "shell/ShellEnvironment.h"
-#include "shell/frmOptions.h"
-#include "ui/ListClicks.h"
+#include "ListClicks.h"
+#include "qt/Form2.h"
+#include "qt/QtFileSystem.h"
+#include "qt/frmOptions.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +22,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace vexar::shell {
+namespace vexar::qt {
 
 /// The element of that name, or a failure naming it.
 template <typename T = QWidget> T* element(const QObject& window, const char* name)
@@ -37,6 +38,8 @@ struct AnsweredBox {
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    QString yesText;
+    QString noText;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -96,14 +99,16 @@ protected:
         return file.readAll();
     }
 
-    ShellEnvironment environment()
+    WindowEnvironment environment()
     {
-        ShellEnvironment env;
-        env.settingsPlaces.programFolder = path("program").toStdU16String();
-        env.settingsPlaces.userFolder = path("user").toStdU16String();
-        env.endProgram = [this] { ++m_endCount; };
+        WindowEnvironment env;
+        env.endProgram = [this](int status) {
+            ++m_endCount;
+            m_exitStatus = status;
+        };
         env.runMessageBox = [this](QMessageBox& box) {
-            m_boxes.push_back({ box.windowTitle(), box.text(), box.icon(), box.standardButtons() });
+            m_boxes.push_back({ box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text() });
             return int(QMessageBox::No);
         };
         return env;
@@ -112,7 +117,11 @@ protected:
     /// Builds the window (its start-up reads the settings) and shows it, active.
     frmOptions& open()
     {
-        m_window = std::make_unique<frmOptions>(environment());
+        settings::SettingsPlaces places;
+        places.programFolder = path("program").toStdU16String();
+        places.userFolder = path("user").toStdU16String();
+        m_fileSystem = std::make_unique<QtFileSystem>(places);
+        m_window = std::make_unique<frmOptions>(*m_fileSystem, environment());
         m_window->show();
         m_window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -121,9 +130,11 @@ protected:
 
     QTemporaryDir m_root;
     QString m_previousCurrent;
+    std::unique_ptr<QtFileSystem> m_fileSystem;
     std::unique_ptr<frmOptions> m_window;
     int m_endCount = 0;
+    int m_exitStatus = -1;
     std::vector<AnsweredBox> m_boxes;
 };
 
-} // namespace vexar::shell
+} // namespace vexar::qt

@@ -1,10 +1,11 @@
 #include "MainWindowFixture.h"
-#include "shell/SettingsLine.h"
-#include "shell/WindowLook.h"
-#include "ui/DriveList.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
+#include "qt/DriveList.h"
+#include "qt/FileList.h"
+#include "qt/FolderList.h"
+#include "qt/WindowLook.h"
+#include "settings/SettingsLine.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -13,12 +14,8 @@
 #include <QTabBar>
 #include <QTimer>
 
-namespace vexar::shell {
+namespace vexar::qt {
 namespace {
-
-using ui::DriveList;
-using ui::FileList;
-using ui::FolderList;
 
 const QString kLumiscope = QStringLiteral("StartList pour Cam\u00e9ra Lumiscope");
 const QString kStar = QStringLiteral(" StartList pour Cam\u00e9ra LMC STAR");
@@ -32,10 +29,9 @@ TEST_F(MainWindowTest, FirstStartLeavesEveryPickerOnTheCurrentFolder)
     const QString start = path("start");
     for (const char* name : { "Repertoire", "Dircsv", "Repertoire2", "Dirlif" })
         EXPECT_EQ(element<FolderList>(w, name)->folder(), start) << name;
-    for (const char* name : { "Fichier", "Fichier2", "Filelif" })
-        EXPECT_EQ(element<FileList>(w, name)->folder(), start) << name;
     for (const char* name : { "Unite", "Drivecsv", "Unite2", "Drivelif" })
-        EXPECT_EQ(element<DriveList>(w, name)->drive(), DriveList::driveOf(start)) << name;
+        EXPECT_EQ(element<DriveList>(w, name)->drive().toStdString(), m_fileSystem->driveOf(start.toStdString()))
+            << name;
     // The labels follow changes only; nothing has changed yet.
     for (const char* name : { "NomFic", "NomFic2", "NomFic3", "Flif", "Fcsv" })
         EXPECT_EQ(element<QLabel>(w, name)->text(), QString()) << name;
@@ -53,17 +49,15 @@ TEST_F(MainWindowTest, SettingsLineRestoresTheFiveFoldersAndTheCameraFormat)
 {
     putSettings(lineWith(QStringLiteral("1")) + QStringLiteral("\r\n"));
     frmOptions& w = open();
-    ASSERT_TRUE(w.settingsReading().ok()) << w.settingsReading().failure;
+    ASSERT_TRUE(w.desk().settingsReading().ok()) << w.desk().settingsReading().failure;
 
-    EXPECT_EQ(w.Fichier->folder(), path("evt"));
     EXPECT_EQ(w.Repertoire->folder(), path("evt"));
     EXPECT_EQ(w.Dircsv->folder(), path("cam"));
     EXPECT_EQ(w.Repertoire2->folder(), path("res"));
-    EXPECT_EQ(w.Fichier2->folder(), path("res"));
-    EXPECT_EQ(w.Filelif->folder(), path("ret"));
     EXPECT_EQ(w.Dirlif->folder(), path("ret"));
-    EXPECT_EQ(w.temporaryFolder(), path("tmp"));
+    EXPECT_EQ(w.form2()->TmpDir->folder(), path("tmp"));
     EXPECT_EQ(w.form2()->TempName->text(), path("tmp"));
+    EXPECT_TRUE(w.form2()->isHidden()) << "the temporary folder's window is never shown";
 
     // The chains ran as they do for the operator's choices.
     EXPECT_EQ(w.Fichier2->names(), (QStringList { QStringLiteral("a7.CL"), QStringLiteral("R12.cl") }));
@@ -79,114 +73,23 @@ TEST_F(MainWindowTest, SettingsLineRestoresTheFiveFoldersAndTheCameraFormat)
     EXPECT_EQ(w.statusText(), QString());
 }
 
-struct FlagCase {
-    const char* name;
-    const char* field;
-    Qt::CheckState state;
-    const char* caption;
-    const char* writtenFlag;
-};
-
-class CameraFormatField : public MainWindowTest, public ::testing::WithParamInterface<FlagCase> { };
-
-TEST_P(CameraFormatField, SetsTheBoxAndItsCaptionAndIsWrittenBackAsZeroOrOne)
+TEST_F(MainWindowTest, AResultsFolderOnAShareThatIsDownLosesNeitherItsTextNorTheOtherFolders)
 {
-    const FlagCase& c = GetParam();
-    putSettings(lineWith(QString::fromLatin1(c.field)));
+    const QString share = path("share-down/cl");
+    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")));
     frmOptions& w = open();
-    EXPECT_EQ(w.StarFormat->checkState(), c.state) << "field 6 \"" << c.field << "\"";
-    EXPECT_EQ(w.StyleCamera->text(), QString::fromUtf8(c.caption)) << "field 6 \"" << c.field << "\"";
-    w.cmdCancel->click();
-    EXPECT_EQ(writtenSettings(), lineWith(QString::fromLatin1(c.writtenFlag)).toUtf8() + "\r\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, CameraFormatField,
-    ::testing::Values(FlagCase { "Ticked", "1", Qt::Checked, " StartList pour Cam\u00e9ra LMC STAR", "1" },
-        FlagCase { "Indeterminate", "2", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" },
-        FlagCase { "NotTicked", "0", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" },
-        FlagCase { "RoundedUp", " 0.6 ", Qt::Checked, " StartList pour Cam\u00e9ra LMC STAR", "1" },
-        // not a state: the box keeps its initial state
-        FlagCase { "Empty", "", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" },
-        FlagCase { "OutOfRange", "7", Qt::Unchecked, "StartList pour Cam\u00e9ra Lumiscope", "0" }),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(MainWindowTest, ShortLineSetsTheStartListFolderOnly)
-{
-    putSettings(QStringLiteral(";") + path("evt"));
-    frmOptions& w = open();
-    EXPECT_EQ(w.Fichier->folder(), path("evt"));
-    EXPECT_EQ(w.Repertoire->folder(), path("evt"));
-    EXPECT_EQ(w.NomFic->text(), path("evt") + sep);
-    EXPECT_EQ(w.Dircsv->folder(), path("start"));
     EXPECT_EQ(w.Repertoire2->folder(), path("start"));
-    EXPECT_EQ(w.Dirlif->folder(), path("start"));
-    EXPECT_EQ(w.temporaryFolder(), path("start"));
-    EXPECT_EQ(w.settingsReading().failure, "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 2");
-    EXPECT_TRUE(w.statusText().endsWith(QStringLiteral("la ligne s'arr\u00eate avant le champ 2")))
+    EXPECT_TRUE(w.statusText().contains(QStringLiteral("champ 3")) && w.statusText().contains(share))
         << w.statusText().toStdString();
-}
-
-TEST_F(MainWindowTest, MissingFolderStopsTheReadingAndKeepsWhatWasPushed)
-{
-    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;")
-                    .arg(path("evt"), path("cam"), path("gone"), path("ret"), path("tmp")));
-    frmOptions& w = open();
-    EXPECT_EQ(w.Fichier->folder(), path("evt"));
-    EXPECT_EQ(w.Dircsv->folder(), path("cam"));
-    EXPECT_EQ(w.Repertoire2->folder(), path("start"));
-    EXPECT_EQ(w.Dirlif->folder(), path("start"));
-    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked);
-    EXPECT_EQ(w.settingsReading().failure,
-        ("ligne 1 : champ 3 : le dossier \xC2\xAB " + path("gone").toStdString()
-            + " \xC2\xBB est introuvable"));
-    EXPECT_TRUE(w.statusText().startsWith(settingsFile())) << w.statusText().toStdString();
-}
-
-TEST_F(MainWindowTest, TheLastOfTwoLinesWins)
-{
-    ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("res2")));
-    putSettings(lineWith(QStringLiteral("0")) + QStringLiteral("\r\n")
-        + QStringLiteral(";%1;%2;%3;%4;%5;1;\r\n")
-              .arg(path("evt"), path("cam"), path("res2"), path("ret"), path("tmp")));
-    frmOptions& w = open();
-    EXPECT_EQ(w.settingsReading().linesApplied, 2);
-    EXPECT_EQ(w.Repertoire2->folder(), path("res2"));
-    EXPECT_EQ(w.NomFic2->text(), path("res2") + sep);
+    // The fields after the one that failed are still restored.
+    EXPECT_EQ(w.Dirlif->folder(), path("ret"));
+    EXPECT_EQ(w.form2()->TmpDir->folder(), path("tmp"));
     EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
-}
 
-TEST_F(MainWindowTest, SettingsOfTheUserFolderAreReadWhenTheProgramFolderHasNone)
-{
-    putSettings(lineWith(QStringLiteral("1")), "user");
-    frmOptions& w = open();
-    EXPECT_EQ(w.Repertoire2->folder(), path("res"));
-    EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
-}
-
-// A writable folder on another mounted volume than the temporary directory's, or "".
-TEST_F(MainWindowTest, FoldersOnAnotherVolumeSurviveTheStartUp)
-{
-    // A folder of the scratch area stands in for a second mounted volume.
-    const QString other = path("volume");
-    ASSERT_TRUE(QDir(other).mkpath(QStringLiteral("res")));
-    DriveList::setVolumeRoots({ other });
-    ASSERT_NE(DriveList::driveOf(other), DriveList::driveOf(path("evt")));
-
-    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;")
-                    .arg(path("evt"), other, other + sep + QStringLiteral("res"), other, other));
-    frmOptions& w = open();
-    DriveList::setVolumeRoots({});
-
-    EXPECT_TRUE(w.settingsReading().ok()) << w.settingsReading().failure;
-    EXPECT_EQ(w.Dircsv->folder(), other);
-    EXPECT_EQ(w.Drivecsv->drive(), other);
-    EXPECT_EQ(w.Repertoire2->folder(), other + sep + QStringLiteral("res"));
-    EXPECT_EQ(w.Unite2->drive(), other);
-    EXPECT_EQ(w.Dirlif->folder(), other);
-    EXPECT_EQ(w.Filelif->folder(), other);
-    EXPECT_EQ(w.temporaryFolder(), other);
-    EXPECT_EQ(w.form2()->TmpDrive->drive(), other);
-    EXPECT_EQ(w.Unite->drive(), DriveList::driveOf(path("evt")));
+    w.cmdCancel->click();
+    EXPECT_EQ(writtenSettings(),
+        QStringLiteral(";%1;%2;%3;%4;%5;1;\r\n").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")).toUtf8())
+        << "the folder the operator did not change keeps its text";
 }
 
 // ---- exit -----------------------------------------------------------------------------------
@@ -232,7 +135,8 @@ TEST_P(ProgramExit, WritesTheSettingsOnceAndEndsTheProgram)
         expected = QStringLiteral(";%1;%1;%1;%1;%1;0;").arg(s);
     }
     frmOptions& w = open();
-    w.Timer1->start();
+    w.fonctionauto->click();
+    ASSERT_TRUE(w.Timer1->isActive()) << "the automatic mode runs";
     leave(w, c.exit);
 
     // The access key presses the button the way the mouse does, a moment later.
@@ -241,7 +145,7 @@ TEST_P(ProgramExit, WritesTheSettingsOnceAndEndsTheProgram)
     EXPECT_TRUE(QDir(path("program/TmpVexar")).exists());
     const QByteArray written = writtenSettings();
     EXPECT_EQ(written, expected.toUtf8() + "\r\n");
-    const auto fields = splitSettingsLine(written.chopped(2).toStdString());
+    const auto fields = settings::splitSettingsLine(written.chopped(2).toStdString());
     ASSERT_EQ(fields.size(), 8u) << written.toStdString();
     EXPECT_EQ(fields.front(), "");
     EXPECT_EQ(fields.back(), "");
@@ -249,6 +153,7 @@ TEST_P(ProgramExit, WritesTheSettingsOnceAndEndsTheProgram)
         EXPECT_FALSE(w.Timer1->isActive());
     }
 
+    EXPECT_EQ(m_exitStatus, 0);
     // Whatever follows the end (the window closing, a second press) writes nothing more.
     QFile::remove(settingsFile());
     w.close();
@@ -267,33 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ProgramExit,
         ExitCase { "CloseBoxNotTicked", Exit::CloseBox, "0" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, ExitWritesEachFolderFromItsOwnElementInFieldOrder)
-{
-    frmOptions& w = open();
-    ASSERT_TRUE(w.Repertoire->setFolder(path("evt")));
-    ASSERT_TRUE(w.Dircsv->setFolder(path("cam")));
-    ASSERT_TRUE(w.Repertoire2->setFolder(path("res")));
-    ASSERT_TRUE(w.Dirlif->setFolder(path("ret")));
-    ASSERT_TRUE(w.form2()->TmpDir->setFolder(path("tmp")));
-    w.StarFormat->setCheckState(Qt::Checked);
-    w.cmdCancel->click();
-    EXPECT_EQ(writtenSettings(), lineWith(QStringLiteral("1")).toUtf8() + "\r\n");
-}
-
-TEST_F(MainWindowTest, ExitFallsBackToTheUserFolderWhenTheProgramFolderRefuses)
-{
-    QFile blocker(path("program/TmpVexar"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    putSettings(lineWith(QStringLiteral("1")), "user");
-    frmOptions& w = open();
-    w.cmdCancel->click();
-    EXPECT_EQ(m_endCount, 1);
-    EXPECT_EQ(writtenSettings("user"), lineWith(QStringLiteral("1")).toUtf8() + "\r\n");
-    EXPECT_EQ(w.statusText(), QString());
-}
-
-TEST_F(MainWindowTest, ExitWithNoWritablePlaceStillEndsAndSaysWhy)
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenKeepTheWindowOpenOnceAndSayWhy)
 {
     for (const char* place : { "program/TmpVexar", "user/TmpVexar" }) {
         QFile blocker(path(place));
@@ -301,9 +180,13 @@ TEST_F(MainWindowTest, ExitWithNoWritablePlaceStillEndsAndSaysWhy)
     }
     frmOptions& w = open();
     w.close();
-    EXPECT_EQ(m_endCount, 1);
+    EXPECT_EQ(m_endCount, 0);
+    EXPECT_TRUE(w.isVisible()) << "the operator reads why before the window goes";
     EXPECT_TRUE(w.statusText().contains(QStringLiteral("r\u00e9glages non enregistr\u00e9s")))
         << w.statusText().toStdString();
+    w.close();
+    EXPECT_EQ(m_endCount, 1);
+    EXPECT_EQ(m_exitStatus, 1) << "an exit without the settings is not a success";
 }
 
 // ---- menu, tabs, camera format --------------------------------------------------------------
@@ -322,6 +205,8 @@ TEST_F(MainWindowTest, VersionBoxAsksYesOrNoWithoutIconAndChangesNothing)
     EXPECT_EQ(m_boxes[0].text, QStringLiteral("Version 2025_6 du 06/2025_LMCQ_Sorvane"));
     EXPECT_EQ(m_boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(m_boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(m_boxes[0].yesText, QStringLiteral("&Oui"));
+    EXPECT_EQ(m_boxes[0].noText, QStringLiteral("&Non"));
     EXPECT_EQ(m_endCount, 0);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(QDir(path("program/TmpVexar")).exists());
@@ -360,17 +245,18 @@ TEST_F(MainWindowTest, ClickOnTheTabArrangesThePages)
     EXPECT_EQ(w.picOptions[0]->x(), pixels(210));
 }
 
-TEST_F(MainWindowTest, CameraCaptionFollowsEveryChangeOfTheBox)
+TEST_F(MainWindowTest, ClicksOnTheCameraBoxTickItAndSetItsCaption)
 {
+    putSettings(lineWith(QStringLiteral("2")));
     frmOptions& w = open();
-    w.StarFormat->setCheckState(Qt::Checked);
-    EXPECT_EQ(w.StyleCamera->text(), kStar);
-    w.StarFormat->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked) << "start-up clears the indeterminate state";
     EXPECT_EQ(w.StyleCamera->text(), kLumiscope);
-    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked) << "the box never stays indeterminate";
     w.StarFormat->click();
     EXPECT_EQ(w.StyleCamera->text(), kStar);
     EXPECT_EQ(w.StarFormat->checkState(), Qt::Checked);
+    w.StarFormat->click();
+    EXPECT_EQ(w.StyleCamera->text(), kLumiscope);
+    EXPECT_EQ(w.StarFormat->checkState(), Qt::Unchecked) << "a click never makes it indeterminate";
 }
 
 TEST_F(MainWindowTest, EscapeActsAsTheExitButton)
@@ -381,6 +267,29 @@ TEST_F(MainWindowTest, EscapeActsAsTheExitButton)
     QTest::keyClick(w.Repertoire2, Qt::Key_Escape);
     EXPECT_TRUE(clicked);
     EXPECT_EQ(m_endCount, 1);
+}
+
+TEST_F(MainWindowTest, EscapeInAnOpenDriveListOnlyClosesTheList)
+{
+    frmOptions& w = open();
+    w.Unite2->setFocus();
+    w.Unite2->showPopup();
+    QWidget* popup = w.Unite2->view();
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 5000));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 5000)) << "Esc closes the list";
+    EXPECT_EQ(m_endCount, 0) << "an Esc that closed a list is not the exit button's";
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(w.Unite2, Qt::Key_Escape);
+    EXPECT_EQ(m_endCount, 1) << "with the list closed, Esc is the exit button again";
+}
+
+TEST_F(MainWindowTest, OpenDriveListIsBlackWithWhiteText)
+{
+    frmOptions& w = open();
+    const QPalette palette = w.Unite2->view()->palette();
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::white));
 }
 
 // ---- the elements ---------------------------------------------------------------------------
@@ -543,10 +452,10 @@ TEST_F(MainWindowTest, StatusLineLiesUnderTheOtherElementsInsideTheClientArea)
             continue;
         EXPECT_LE(child->geometry().bottom(), status->geometry().top()) << child->objectName().toStdString();
     }
-    w.showFailure(QStringLiteral("R12.cl"), QStringLiteral("fichier introuvable"));
-    EXPECT_EQ(w.statusText(), QStringLiteral("R12.cl : fichier introuvable"));
-    emit w.Filelif->readFailure(path("ret"), QStringLiteral("lecture impossible"));
-    EXPECT_EQ(w.statusText(), path("ret") + QStringLiteral(" : lecture impossible"));
+    // A manual conversion with no report chosen: the desk's failure reaches the line.
+    w.cllif->click();
+    EXPECT_FALSE(w.statusText().isEmpty());
+    EXPECT_EQ(w.statusLine->toolTip(), w.statusText());
 }
 
 TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
@@ -561,7 +470,57 @@ TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
     testing::doubleClickRow(*w.Dirlif, testing::rowOf(*w.Dirlif, QFileInfo(m_root.path()).fileName()));
     EXPECT_EQ(w.Dirlif->folder(), testing::native(m_root.path()));
     EXPECT_EQ(w.Flif->text(), testing::native(m_root.path()) + sep);
+    EXPECT_EQ(w.Drivelif->drive().toStdString(), m_fileSystem->driveOf(m_root.path().toStdString()));
+}
+
+TEST_F(MainWindowTest, LongPathsKeepTheirFileNameInViewAndShowWhollyInTheirToolTip)
+{
+    const QString deep = QStringLiteral("a-very-long-results-folder-name-for-the-meeting/second-level-folder");
+    ASSERT_TRUE(QDir(path("res")).mkpath(deep));
+    const QString folder = testing::native(path("res") + QLatin1Char('/') + deep);
+    testing::makeFile(folder, QStringLiteral("R99.cl"));
+    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;0;").arg(path("evt"), path("cam"), folder, path("ret"), path("tmp")));
+    frmOptions& w = open();
+    testing::clickRow(*w.Fichier2, testing::rowOf(*w.Fichier2, QStringLiteral("R99.cl")));
+    const QString full = folder + sep + QStringLiteral("R99.cl");
+    EXPECT_EQ(w.NomFic2->text(), full);
+    EXPECT_EQ(w.NomFic2->toolTip(), full);
+    const QString shown = w.NomFic2->fontMetrics().elidedText(full, Qt::ElideMiddle, w.NomFic2->contentsRect().width());
+    EXPECT_NE(shown, full) << "the path is wider than its label";
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("R99.cl"))) << shown.toStdString();
 }
 
 } // namespace
-} // namespace vexar::shell
+} // namespace vexar::qt
+
+namespace vexar::qt {
+namespace {
+
+struct PlaceRow {
+    const char* name;
+    const char* programFolder;
+    bool besideTheProgram;
+};
+
+class SettingsPlaces : public ::testing::TestWithParam<PlaceRow> { };
+
+TEST_P(SettingsPlaces, AnInstalledProgramKeepsItsSettingsPerUserOnly)
+{
+    const PlaceRow& row = GetParam();
+    const settings::SettingsPlaces places
+        = QtFileSystem::settingsPlacesFor(QString::fromUtf8(row.programFolder), QStringLiteral("/home/op/.config/v"));
+    EXPECT_EQ(!places.programFolder.empty(), row.besideTheProgram) << row.programFolder;
+    if (row.besideTheProgram)
+        EXPECT_EQ(places.programFolder, std::filesystem::path(row.programFolder));
+    EXPECT_EQ(places.userFolder, std::filesystem::path("/home/op/.config/v"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SettingsPlaces,
+    ::testing::Values(PlaceRow { "SystemPrograms", "/usr/bin", false },
+        PlaceRow { "LocalPrograms", "/usr/local/bin", false }, PlaceRow { "Optional", "/opt/vexar/bin", false },
+        PlaceRow { "UsbStick", "/media/op/KEY/vexar", true }, PlaceRow { "HomeFolder", "/home/op/vexar", true },
+        PlaceRow { "LookAlikeName", "/usrlocal/vexar", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexar::qt

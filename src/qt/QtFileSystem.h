@@ -1,0 +1,29 @@
+#pragma once
+
+#include "desk/SystemFileSystem.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace vexar::qt {
+
+/// The system's file system for the Linux window, with the time of day in the desktop
+/// locale's own form.
+class QtFileSystem : public desk::SystemFileSystem {
+public:
+    using desk::SystemFileSystem::SystemFileSystem;
+
+    std::string timeOfDay() override;
+
+    /// A time of day as the locale writes one: hours, minutes and seconds in its long form,
+    /// without the time zone.
+    static QString timeOfDay(const QLocale& locale, const QTime& time);
+
+    /// Where the program keeps its settings: beside itself, where it was copied by hand;
+    /// per user only, where it was installed in a system folder, so that one user's folders
+    /// never reach another's window.
+    static settings::SettingsPlaces settingsPlacesFor(const QString& programFolder, const QString& userFolder);
+};
+
+} // namespace vexar::qt

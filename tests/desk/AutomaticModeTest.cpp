@@ -1,0 +1,357 @@
+// The automatic mode's switch, timer and captions, the labels of its sweep, the manual
+// conversion without a report and the reset of the return files, on a Windows machine held in
+// memory. Nothing here needs a conversion to succeed; those are in ConversionRunsTest.cpp.
+#include "MemoryDesk.h"
+#include "results/ReturnRecords.h"
+
+namespace vexar::desktest {
+namespace {
+
+using desk::Element;
+
+const std::string kRunning = "&Arr\xC3\xAAt";
+const std::string kStopped = "&Marche";
+const std::string kWaiting = "En Attente";
+const std::string kStoppedByHand = " &Marche ";
+const std::string kWaitingByHand = " En Attente ";
+
+class WindowsMachine : public MemoryDesk {
+public:
+    WindowsMachine()
+        : MemoryDesk(text::PathStyle::windows(), R"(C:\Start)")
+    {
+        for (const char* file : { R"(C:\Evt\C01.evt)", R"(D:\Res\R12.cl)", R"(D:\Res\R13.cl)", R"(D:\R12.cl)",
+                 R"(E:\Ret\LSTRRSLT.txt)" })
+            fs.addFile(file);
+        fs.addFolder(R"(D:\Res\old)");
+        fs.settingsText = R"(;C:\Evt;C:\Start;D:\Res;E:\Ret;C:\Start;0;)";
+    }
+};
+
+class AutomaticMode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.startUp();
+        ASSERT_EQ(m.value(Element::statusLine), "");
+    }
+
+    WindowsMachine m;
+};
+
+// ---- the switch, the timer and the captions ----------------------------------------------------
+
+TEST_F(AutomaticMode, TheFirstLookComesAfterFourSecondsThenEverySecondAcrossStopsAndStarts)
+{
+    m.desk().fonctionautoClicked();
+    m.fs.time = "14:32:07";
+    m.desk().timerTicked();
+    m.desk().fonctionautoClicked();
+    m.desk().fonctionautoClicked();
+
+    EXPECT_EQ(m.view.history(Element::Timer1),
+        (std::vector<std::string> { "on/4000", "on/1000", "off/1000", "on/1000" }));
+}
+
+TEST_F(AutomaticMode, ATickShowsTheTimeOfItsLook)
+{
+    m.desk().fonctionautoClicked();
+    m.view.clear();
+    m.fs.time = "14:32:07";
+
+    m.desk().timerTicked();
+
+    EXPECT_EQ(m.value(Element::Heure), "14:32:07");
+    // Nothing new: the period, the clock, nothing else.
+    EXPECT_EQ(m.view.dump(), "Timer1 Heure");
+}
+
+TEST_F(AutomaticMode, CaptionsAndWaitingTextsOfEveryChangeOfState)
+{
+    const auto shows
+        = [&](const std::string& caption, const std::string& heure, bool running, const char* after) {
+              EXPECT_EQ(m.value(Element::fonctionauto), caption) << after;
+              EXPECT_EQ(m.value(Element::Heure), heure) << after;
+              EXPECT_EQ(m.desk().automaticModeRunning(), running) << after;
+              EXPECT_EQ(m.s().Timer1.enabled, running) << after;
+          };
+    shows(kStopped, "", false, "start-up");
+
+    m.desk().fonctionautoClicked();
+    shows(kRunning, "09:00:00", true, "start");
+    m.desk().fonctionautoClicked();
+    shows(kStopped, kWaiting, false, "stop");
+
+    m.desk().fonctionautoClicked();
+    m.clickFile(Element::Fichier, "C01.evt");
+    shows(kStopped, kWaiting, false, "start-list file chosen while running");
+
+    m.desk().cllifClicked();
+    shows(kStoppedByHand, kWaitingByHand, false, "manual conversion while stopped");
+    m.clickFile(Element::Fichier, "C01.evt");
+    shows(kStopped, kWaiting, false, "start-list file chosen while stopped");
+
+    m.desk().fonctionautoClicked();
+    m.desk().cllifClicked();
+    shows(kStoppedByHand, kWaitingByHand, false, "manual conversion while running");
+
+    m.desk().fonctionautoClicked();
+    shows(kRunning, "09:00:00", true, "start after a manual conversion");
+}
+
+TEST_F(AutomaticMode, StartingSelectsTheFirstReportThenSweepsThenRereadsTheReturnFile)
+{
+    m.view.clear();
+
+    m.desk().fonctionautoClicked();
+
+    // The first entry is chosen as a click on it; the sweep then names each report in turn.
+    EXPECT_EQ(m.view.history(Element::NomFic3), (std::vector<std::string> { "R12.cl", "R13.cl" }));
+    EXPECT_EQ(m.view.history(Element::List2), (std::vector<std::string> { "R12.cl", "R12.cl,R13.cl" }));
+    EXPECT_EQ(m.value(Element::NomFic2), R"(D:\Res\R13.cl)");
+    EXPECT_EQ(m.s().Fichier2.selectedName(), "R12.cl");
+    const std::string dump = m.view.dump();
+    EXPECT_EQ(dump.rfind("Timer1 fonctionauto Heure Fichier2 NomFic2 NomFic3 List2", 0), 0u) << dump;
+}
+
+TEST_F(AutomaticMode, AnEmptyResultsFolderStillStartsTheMode)
+{
+    m.open(Element::Repertoire2, R"(D:\Res\old)");
+
+    m.desk().fonctionautoClicked();
+
+    EXPECT_TRUE(m.desk().automaticModeRunning());
+    EXPECT_EQ(m.value(Element::List2), "");
+    EXPECT_EQ(m.value(Element::NomFic3), "");
+}
+
+TEST_F(AutomaticMode, AtADriveRootTheSweepPutsASecondSeparatorIn)
+{
+    m.open(Element::Repertoire2, R"(D:\)");
+
+    m.desk().fonctionautoClicked();
+
+    EXPECT_EQ(m.view.history(Element::NomFic2).back(), R"(D:\\R12.cl)");
+    EXPECT_EQ(m.value(Element::NomFic3), "R12.cl");
+    EXPECT_EQ(m.value(Element::List2), "R12.cl");
+}
+
+TEST_F(AutomaticMode, ReportsAreRecordedBeforeTheirConversionAndAFailedOneIsNotTriedAgain)
+{
+    // Held in memory only: the conversion cannot read the reports, and says so.
+    m.desk().fonctionautoClicked();
+    ASSERT_EQ(m.value(Element::List2), "R12.cl,R13.cl");
+    const std::string failure = m.value(Element::statusLine);
+    EXPECT_EQ(failure.rfind("R13.cl : ", 0), 0u) << failure;
+    m.view.clear();
+
+    m.desk().timerTicked();
+
+    EXPECT_EQ(m.view.history(Element::statusLine), std::vector<std::string>());
+    EXPECT_EQ(m.view.history(Element::NomFic3), std::vector<std::string>());
+    EXPECT_TRUE(m.desk().automaticModeRunning());
+}
+
+TEST_F(AutomaticMode, AnUnreadableResultsFolderIsReportedOnceAndAgainWhenItIsBack)
+{
+    m.desk().fonctionautoClicked();
+    m.fs.failListing(R"(D:\Res)",
+        "lecture du dossier refus\xC3\xA9"
+        "e");
+
+    m.desk().timerTicked();
+    EXPECT_EQ(m.value(Element::statusLine),
+        "D:\\Res : lecture du dossier refus\xC3\xA9"
+        "e");
+    EXPECT_TRUE(m.desk().automaticModeRunning());
+    EXPECT_TRUE(m.s().Timer1.enabled);
+
+    // Another notice; the folder still unreadable at the next tick does not cover it.
+    m.desk().fileDoubleClicked(Element::Filelif, 0);
+    const std::string notice = m.value(Element::statusLine);
+    m.desk().timerTicked();
+    EXPECT_EQ(m.value(Element::statusLine), notice);
+
+    m.fs.allowListing(R"(D:\Res)");
+    m.desk().timerTicked();
+    EXPECT_EQ(m.value(Element::statusLine), R"(D:\Res : dossier de nouveau lisible)");
+    EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl") << "nothing is converted again";
+}
+
+// ---- the manual conversion with no report to convert ------------------------------------------
+
+struct NoReportCase {
+    const char* name;
+    std::function<void(MemoryDesk&)> moves;
+    std::string status;
+};
+
+class ManualConversionWithoutReport : public ::testing::TestWithParam<NoReportCase> { };
+
+TEST_P(ManualConversionWithoutReport, SaysSoAndTheProgramGoesOn)
+{
+    WindowsMachine m;
+    m.startUp();
+    GetParam().moves(m);
+
+    m.desk().cllifClicked();
+
+    EXPECT_EQ(m.value(Element::statusLine), GetParam().status);
+    // The run puts the header first in the empty lists before it finds no report.
+    EXPECT_EQ(m.s().records.raceRecords, std::vector<std::string> { std::string(results::recordHeader()) });
+    EXPECT_EQ(
+        m.s().records.athleteRecords, std::vector<std::string> { std::string(results::recordHeader()) });
+    EXPECT_EQ(m.value(Element::fonctionauto), kStoppedByHand);
+
+    m.desk().fonctionautoClicked();
+    EXPECT_TRUE(m.desk().automaticModeRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManualConversionWithoutReport,
+    ::testing::Values(NoReportCase { "ResultsFolderOnly", [](MemoryDesk&) {},
+                          R"(D:\Res\ : aucun fichier de r)"
+                          "\xC3\xA9"
+                          "sultats choisi dans ce dossier" },
+        NoReportCase { "ResultsFolderOpenedSinceTheClick",
+            [](MemoryDesk& m) {
+                m.clickFile(Element::Fichier2, "R12.cl");
+                m.open(Element::Repertoire2, R"(D:\Res\old)");
+            },
+            R"(D:\Res\old\ : aucun fichier de r)"
+            "\xC3\xA9"
+            "sultats choisi dans ce dossier" },
+        NoReportCase { "ReportRemovedSinceTheClick",
+            [](MemoryDesk& m) {
+                m.clickFile(Element::Fichier2, "R12.cl");
+                m.fs.remove(R"(D:\Res\R12.cl)");
+            },
+            "R12.cl : fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)" },
+        NoReportCase { "ReportReplacedByAFolder",
+            [](MemoryDesk& m) {
+                m.clickFile(Element::Fichier2, "R12.cl");
+                m.fs.remove(R"(D:\Res\R12.cl)");
+                m.fs.addFolder(R"(D:\Res\R12.cl)");
+            },
+            "R12.cl : aucun fichier de r\xC3\xA9sultats choisi dans ce dossier" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ManualConversionFirstStart, WithNoReportEverChosenSaysSo)
+{
+    MemoryDesk m(text::PathStyle::windows(), R"(C:\Start)");
+    m.startUp();
+    ASSERT_EQ(m.value(Element::NomFic2), "");
+
+    m.desk().cllifClicked();
+
+    EXPECT_EQ(m.value(Element::statusLine), "aucun fichier de r\xC3\xA9sultats choisi");
+    EXPECT_EQ(m.value(Element::fonctionauto), kStoppedByHand);
+}
+
+// ---- the reset of the return files --------------------------------------------------------------
+
+struct ResetCase {
+    const char* name;
+    std::vector<const char*> returnFiles; // in E:\Ret
+    const char* undeletable; // nullptr: every file can go
+    bool clickReturnFileFirst; // Flif without its separator
+    std::string events; // the deletions asked, in order
+    std::string status;
+};
+
+// The file system's deletions among the words of a dump.
+std::string removals(const std::string& dump)
+{
+    std::string found;
+    for (std::size_t at = 0; (at = dump.find("remove:", at)) != std::string::npos;) {
+        const std::size_t end = std::min(dump.find(' ', at), dump.size());
+        found += (found.empty() ? "" : " ") + dump.substr(at, end - at);
+        at = end;
+    }
+    return found;
+}
+
+const std::string kAfresh = "Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence";
+
+class ReturnFilesReset : public ::testing::TestWithParam<ResetCase> { };
+
+TEST_P(ReturnFilesReset, DeletesBothFilesInOrderAndEmptiesTheRecords)
+{
+    const ResetCase& c = GetParam();
+    WindowsMachine m;
+    m.fs.remove(R"(E:\Ret\LSTRRSLT.txt)");
+    for (const char* name : c.returnFiles)
+        m.fs.addFile(std::string(R"(E:\Ret\)") + name);
+    if (c.undeletable)
+        m.fs.failDelete(std::string(R"(E:\Ret\)") + c.undeletable, "fichier en cours d'utilisation");
+    m.startUp();
+    m.desk().cllifClicked(); // leaves the record header in both lists
+    ASSERT_EQ(m.value(Element::List1), "1");
+    if (c.clickReturnFileFirst)
+        m.clickFile(Element::Filelif, "LSTRRSLT.txt");
+    m.view.clear();
+
+    m.desk().fileDoubleClicked(Element::Filelif, m.fileRow(Element::Filelif, "LSTRRSLT.txt"));
+
+    EXPECT_EQ(removals(m.view.dump()), c.events);
+    EXPECT_EQ(m.value(Element::statusLine), c.status);
+    EXPECT_EQ(m.value(Element::List1), "0");
+    EXPECT_EQ(m.value(Element::ListTemps), "0");
+    const bool stays = c.undeletable && std::string(c.undeletable) == "LSTRRSLT.txt";
+    EXPECT_EQ(m.value(Element::Filelif), stays ? R"(E:\Ret|LSTRRSLT.txt|)" : R"(E:\Ret||)");
+    EXPECT_TRUE(m.fs.exists(R"(E:\Ret\R.txt)")) << "nothing else goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnFilesReset,
+    ::testing::Values(ResetCase { "BothFiles", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, nullptr, false,
+                          R"(remove:E:\Ret\\LSTRRSLT.txt remove:E:\Ret\\LSTRslt.txt)", kAfresh },
+        // the label without its separator after a click on the return file
+        ResetCase { "AfterAClickOnTheReturnFile", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, nullptr, true,
+            R"(remove:E:\Ret\LSTRRSLT.txt remove:E:\Ret\LSTRslt.txt)", kAfresh },
+        ResetCase { "AthletesFileMissing", { "LSTRRSLT.txt", "R.txt" }, nullptr, false,
+            R"(remove:E:\Ret\\LSTRRSLT.txt)", kAfresh },
+        // a file that stays is said; the other goes all the same
+        ResetCase { "RaceFileInUse", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, "LSTRRSLT.txt", false,
+            R"(remove:E:\Ret\\LSTRRSLT.txt remove:E:\Ret\\LSTRslt.txt)",
+            "Fichiers de retour non effac\xC3\xA9s : LSTRRSLT.txt : fichier en cours d'utilisation (la "
+            "prochaine "
+            "conversion les remplace)" },
+        ResetCase { "AthletesFileInUse", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, "LSTRslt.txt", false,
+            R"(remove:E:\Ret\\LSTRRSLT.txt remove:E:\Ret\\LSTRslt.txt)",
+            "Fichiers de retour non effac\xC3\xA9s : LSTRslt.txt : fichier en cours d'utilisation (la "
+            "prochaine "
+            "conversion les remplace)" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReturnFilesResetNoFolder, WithNoReturnFolderChosenNothingIsDeleted)
+{
+    // A first start in a folder that holds a return file: the label is still empty.
+    MemoryDesk m(text::PathStyle::windows(), R"(C:\Start)");
+    m.fs.addFile(R"(C:\Start\LSTRRSLT.txt)");
+    m.fs.addFile(R"(C:\LSTRRSLT.txt)");
+    m.startUp();
+    ASSERT_EQ(m.value(Element::Flif), "");
+    m.view.clear();
+
+    m.desk().fileDoubleClicked(Element::Filelif, 0);
+
+    EXPECT_EQ(removals(m.view.dump()), "");
+    EXPECT_TRUE(m.fs.exists(R"(C:\Start\LSTRRSLT.txt)"));
+    EXPECT_TRUE(m.fs.exists(R"(C:\LSTRRSLT.txt)"));
+    EXPECT_EQ(m.value(Element::statusLine), kAfresh);
+}
+
+TEST_F(AutomaticMode, AResetLeavesTheModeRunningAndTheConvertedNamesKept)
+{
+    m.desk().fonctionautoClicked();
+
+    m.desk().fileDoubleClicked(Element::Filelif, 0);
+
+    EXPECT_TRUE(m.desk().automaticModeRunning());
+    EXPECT_EQ(m.value(Element::Timer1), "on/4000");
+    EXPECT_EQ(m.value(Element::fonctionauto), kRunning);
+    EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl");
+    EXPECT_FALSE(m.fs.exists(R"(E:\Ret\LSTRRSLT.txt)"));
+}
+
+} // namespace
+} // namespace vexar::desktest

@@ -1,0 +1,437 @@
+// The automatic mode, the manual conversion and the reset as they convert real reports: the
+// desk over the system's file system in a scratch folder, with its clock and its settings held
+// by the test. The return files are compared byte for byte with the files that the same
+// reports give when converted one after the other, outside the desk, into another folder.
+#include "RecordingView.h"
+#include "desk/Desk.h"
+#include "desk/SystemFileSystem.h"
+#include "results/ResultsConversion.h"
+#include "settings/SettingsLine.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace vexar::desktest {
+namespace {
+
+using desk::Element;
+using testsupport::ScratchFolder;
+
+const std::string kHeader = "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"";
+// The race record of the report without a results table, under the names used below.
+const std::string kRaceA = "10;A0;001;;;NC;NC;;Official;"; // 10A0001.cl
+const std::string kRaceB = "10;B0;002;;;NC;NC;;Official;"; // 10B0002.cl
+const std::string kRaceC = "10;C0;003;;;NC;NC;;Official;"; // 10C0003.cl
+const std::string kRaceD = "10;D0;004;;;NC;NC;;Official;"; // 10D0004.cl
+
+std::string crLf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// The system's file system, started in a folder of the scratch folder, with a clock and a
+// settings file of the test's.
+class ScratchFileSystem : public desk::SystemFileSystem {
+public:
+    explicit ScratchFileSystem(std::string start)
+        : SystemFileSystem(settings::SettingsPlaces {})
+        , m_start(std::move(start))
+    {
+    }
+
+    std::string currentFolder() override { return m_start; }
+    std::string timeOfDay() override { return time; }
+    settings::SettingsFileRead readSettings() override
+    {
+        settings::SettingsFileRead read;
+        read.found = !settingsLine.empty();
+        read.path = "TempDir.ini";
+        read.text = settingsLine;
+        return read;
+    }
+    settings::SettingsFileWrite writeSettings(const settings::FolderSettings& s) override
+    {
+        settingsLine = settings::formatSettingsLine(s);
+        return {};
+    }
+
+    std::string time = "09:00:00";
+    std::string settingsLine;
+
+private:
+    std::string m_start;
+};
+
+class ConversionRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* folder : { "start", "evt", "cam", "meet", "back", "back2", "tmp", "expect" })
+            std::filesystem::create_directories(m_scratch / folder);
+    }
+
+    /// A folder of the scratch folder as the labels write it.
+    std::string at(const std::string& name) const { return m_scratch.text() + m_sep + name; }
+
+    /// The desk over the results folder "meet", the return folder "back" and the temporary
+    /// folder "tmp", Lumiscope layout.
+    desk::Desk& openMeeting()
+    {
+        m_fs.settingsLine = ";" + at("evt") + ";" + at("cam") + ";" + at("meet") + ";" + at("back") + ";"
+            + at("tmp") + ";0;";
+        m_desk = std::make_unique<desk::Desk>(m_fs, m_view);
+        m_view.watch(*m_desk);
+        m_desk->startUp();
+        EXPECT_TRUE(m_desk->settingsReading().ok()) << m_desk->settingsReading().failure;
+        return *m_desk;
+    }
+
+    void dropReport(const std::string& name, const char* fixture = "no-results-table.cl")
+    {
+        std::filesystem::copy_file(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / fixture,
+            m_scratch / "meet" / name, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    /// Converts the report outside the desk, after those converted so far, into "expect".
+    void expectConverted(const std::string& name)
+    {
+        results::ResultsConversionInput input;
+        input.resultsFile = at("meet") + m_sep + name;
+        input.fileName = name;
+        input.returnFolder = at("expect");
+        input.tempFolder = at("tmp");
+        results::convertResultsReport(input, m_expected);
+    }
+    void expectReset()
+    {
+        m_expected = {};
+        std::filesystem::remove(m_scratch / "expect" / "LSTRRSLT.txt");
+        std::filesystem::remove(m_scratch / "expect" / "LSTRslt.txt");
+    }
+
+    std::string returnFile(const char* name, const char* folder = "back") const
+    {
+        return ScratchFolder::read(m_scratch / folder / name);
+    }
+    bool returnFileThere(const char* name, const char* folder = "back") const
+    {
+        return std::filesystem::exists(m_scratch / folder / name);
+    }
+
+    /// Both return files hold what the same reports give outside the desk.
+    void expectReturnFilesAsExpected(const char* folder = "back")
+    {
+        for (const char* name : { "LSTRRSLT.txt", "LSTRslt.txt" })
+            EXPECT_EQ(returnFile(name, folder), returnFile(name, "expect")) << name << " in " << folder;
+    }
+
+    const desk::DeskState& s() const { return m_desk->state(); }
+    std::string value(Element e) const { return valueOf(s(), e); }
+
+    int row(Element list, const std::string& name) const
+    {
+        const std::vector<std::string>& names = list == Element::Fichier2 ? s().Fichier2.names
+            : list == Element::Filelif                                    ? s().Filelif.names
+                                                                          : s().Fichier.names;
+        for (int i = 0; i < int(names.size()); ++i) {
+            if (names[std::size_t(i)] == name)
+                return i;
+        }
+        ADD_FAILURE() << desk::elementName(list) << " lists no " << name;
+        return -1;
+    }
+
+    /// Opens the subfolder of that name in the return folder's list, or its parent ("..").
+    void openReturnSubfolder(const std::string& name)
+    {
+        const std::vector<desk::FolderEntry>& entries = s().Dirlif.entries;
+        const int current = s().Dirlif.highlighted;
+        for (int i = 0; i < int(entries.size()); ++i) {
+            const bool parent = name == ".." && i == current - 1;
+            if (parent || (!entries[std::size_t(i)].open && entries[std::size_t(i)].name == name)) {
+                m_desk->folderOpened(Element::Dirlif, i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no folder " << name << " under " << s().Dirlif.folder;
+    }
+
+    ScratchFolder m_scratch { "desk" };
+    const char m_sep = text::PathStyle::native().separator;
+    ScratchFileSystem m_fs { at("start") };
+    RecordingView m_view;
+    std::unique_ptr<desk::Desk> m_desk;
+    results::ReturnRecordLists m_expected;
+};
+
+// ---- the sweep ---------------------------------------------------------------------------------
+
+TEST_F(ConversionRuns, StartConvertsEveryReportInNameOrderAndNamesTheLast)
+{
+    for (const char* name : { "10C0003.cl", "10A0001.cl", "10B0002.cl" })
+        dropReport(name);
+    for (const char* name : { "10A0001.cl", "10B0002.cl", "10C0003.cl" })
+        expectConverted(name);
+    desk::Desk& d = openMeeting();
+
+    d.fonctionautoClicked();
+
+    expectReturnFilesAsExpected();
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB, kRaceC }));
+    EXPECT_EQ(returnFile("LSTRslt.txt"), crLf({ kHeader }));
+    EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl,10C0003.cl");
+    EXPECT_EQ(value(Element::NomFic2), at("meet") + m_sep + "10C0003.cl");
+    EXPECT_EQ(value(Element::NomFic3), "10C0003.cl");
+    EXPECT_EQ(s().Filelif.names, std::vector<std::string> { "LSTRRSLT.txt" })
+        << "the return file just written";
+    EXPECT_TRUE(d.automaticModeRunning());
+    EXPECT_EQ(value(Element::statusLine), "");
+}
+
+TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTime)
+{
+    dropReport("10A0001.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+    ASSERT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA }));
+    // Any rewrite would replace this.
+    ASSERT_EQ(text::replaceFile(m_scratch / "back" / "LSTRRSLT.txt", "untouched"), "");
+    m_view.clear();
+    m_fs.time = "14:32:07";
+
+    d.timerTicked();
+
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), "untouched");
+    EXPECT_EQ(s().records.raceRecords.size(), 2u);
+    EXPECT_EQ(value(Element::Heure), "14:32:07");
+    EXPECT_EQ(m_view.dump(), "Timer1 Heure");
+}
+
+TEST_F(ConversionRuns, TwoReportsArrivingBetweenTicksAreConvertedInNameOrder)
+{
+    dropReport("10B0002.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+
+    // One sorts before the converted report, the other after it.
+    dropReport("10C0003.cl");
+    dropReport("10A0001.cl");
+    d.timerTicked();
+
+    for (const char* name : { "10B0002.cl", "10A0001.cl", "10C0003.cl" })
+        expectConverted(name);
+    expectReturnFilesAsExpected();
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceB, kRaceA, kRaceC }));
+    EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl,10C0003.cl");
+    EXPECT_EQ(value(Element::NomFic3), "10C0003.cl");
+}
+
+TEST_F(ConversionRuns, AnotherReturnFolderGetsEveryReportConvertedAgain)
+{
+    dropReport("10A0001.cl");
+    dropReport("10B0002.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+
+    openReturnSubfolder("..");
+    openReturnSubfolder("back2");
+    ASSERT_EQ(value(Element::Flif), at("back2") + m_sep);
+    EXPECT_EQ(value(Element::List2), "");
+    d.timerTicked();
+
+    // The records accumulated so far go along into the new folder's files.
+    for (const char* name : { "10A0001.cl", "10B0002.cl", "10A0001.cl", "10B0002.cl" })
+        expectConverted(name);
+    expectReturnFilesAsExpected("back2");
+    EXPECT_EQ(returnFile("LSTRRSLT.txt", "back"), crLf({ kHeader, kRaceA, kRaceB }));
+    EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl");
+}
+
+TEST_F(ConversionRuns, AReportLeavingTheFolderMakesNothingConvertedTwice)
+{
+    for (const char* name : { "10A0001.cl", "10B0002.cl", "10C0003.cl" })
+        dropReport(name);
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+
+    std::filesystem::remove(m_scratch / "meet" / "10B0002.cl");
+    d.timerTicked();
+    EXPECT_EQ(s().records.raceRecords.size(), 4u);
+
+    // As many reports as converted names again, one of them new.
+    dropReport("10D0004.cl");
+    d.timerTicked();
+    d.timerTicked();
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB, kRaceC, kRaceD }));
+    EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl,10C0003.cl,10D0004.cl");
+}
+
+TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
+{
+    dropReport("10A0001.cl");
+    dropReport("10B0002.cl", "title-block-ends-early.cl");
+    dropReport("10C0003.cl");
+    desk::Desk& d = openMeeting();
+
+    d.fonctionautoClicked();
+
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceC }));
+    EXPECT_EQ(value(Element::statusLine),
+        "10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de titre (ligne "
+        "14)");
+    EXPECT_TRUE(d.automaticModeRunning());
+    EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl,10C0003.cl");
+
+    // The reset says something else; a report read again would say its failure once more.
+    d.fileDoubleClicked(Element::Filelif, 0);
+    const std::string notice = value(Element::statusLine);
+    d.timerTicked();
+    EXPECT_EQ(value(Element::statusLine), notice);
+}
+
+// ---- the manual conversion -----------------------------------------------------------------------
+
+TEST_F(ConversionRuns, TheSameReportTwiceByHandGivesItsRecordsTwice)
+{
+    dropReport("2010101.cl", "lumiscope-indented-start-line.cl");
+    expectConverted("2010101.cl");
+    expectConverted("2010101.cl");
+    desk::Desk& d = openMeeting();
+    d.fileClicked(Element::Fichier2, row(Element::Fichier2, "2010101.cl"));
+
+    d.cllifClicked();
+    ASSERT_EQ(value(Element::statusLine), "2010101.cl converti : 1 course, 6 athl\xC3\xA8tes");
+    d.cllifClicked();
+
+    expectReturnFilesAsExpected();
+    EXPECT_EQ(s().records.athleteRecords.size(), 13u);
+    EXPECT_EQ(value(Element::List2), "") << "a report converted by hand is not recorded";
+    // The lists hold what the files hold.
+    EXPECT_EQ(crLf(s().records.raceRecords), returnFile("LSTRRSLT.txt"));
+    EXPECT_EQ(crLf(s().records.athleteRecords), returnFile("LSTRslt.txt"));
+}
+
+TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConvertsWhatItDidNot)
+{
+    dropReport("10A0001.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+    dropReport("10B0002.cl");
+    // A single click on the folder list shows the new report.
+    d.folderClicked(Element::Repertoire2, 0);
+    d.fileClicked(Element::Fichier2, row(Element::Fichier2, "10B0002.cl"));
+
+    d.cllifClicked();
+
+    EXPECT_EQ(value(Element::fonctionauto), " &Marche ");
+    EXPECT_EQ(value(Element::Heure), " En Attente ");
+    EXPECT_EQ(value(Element::Timer1), "off/4000");
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB }));
+    EXPECT_EQ(value(Element::List2), "10A0001.cl");
+    EXPECT_EQ(value(Element::statusLine), "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te");
+
+    d.fonctionautoClicked();
+    EXPECT_TRUE(d.automaticModeRunning());
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB, kRaceB }));
+    EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl");
+}
+
+// ---- the reset of the return files ---------------------------------------------------------------
+
+TEST_F(ConversionRuns, AResetStartsTheReturnFilesAfresh)
+{
+    dropReport("10A0001.cl");
+    dropReport("2010101.cl", "lumiscope-indented-start-line.cl");
+    desk::Desk& d = openMeeting();
+    d.fileClicked(Element::Fichier2, row(Element::Fichier2, "10A0001.cl"));
+    d.cllifClicked();
+    ASSERT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA }));
+    // One of the two is already gone.
+    std::filesystem::remove(m_scratch / "back" / "LSTRslt.txt");
+
+    d.fileDoubleClicked(Element::Filelif, row(Element::Filelif, "LSTRRSLT.txt"));
+
+    EXPECT_FALSE(returnFileThere("LSTRRSLT.txt"));
+    EXPECT_TRUE(s().records.raceRecords.empty());
+    EXPECT_TRUE(s().records.athleteRecords.empty());
+    EXPECT_EQ(s().Filelif.names, std::vector<std::string>()) << "the deleted return file has left the list";
+    EXPECT_EQ(value(Element::statusLine),
+        "Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+
+    // The next run writes the header and its own records only.
+    d.fileClicked(Element::Fichier2, row(Element::Fichier2, "2010101.cl"));
+    d.cllifClicked();
+    expectConverted("2010101.cl");
+    expectReturnFilesAsExpected();
+}
+
+TEST_F(ConversionRuns, AResetWhileTheModeRunsLeavesItRunningAndTheNextReportStartsTheFiles)
+{
+    dropReport("10A0001.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+
+    d.fileDoubleClicked(Element::Filelif, 0);
+
+    EXPECT_TRUE(d.automaticModeRunning());
+    EXPECT_EQ(value(Element::Timer1), "on/4000");
+    EXPECT_EQ(value(Element::List2), "10A0001.cl");
+    EXPECT_FALSE(returnFileThere("LSTRRSLT.txt"));
+    EXPECT_FALSE(returnFileThere("LSTRslt.txt"));
+
+    dropReport("10B0002.cl");
+    d.timerTicked();
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceB }));
+    EXPECT_EQ(returnFile("LSTRslt.txt"), crLf({ kHeader }));
+}
+
+// ---- a small meeting from start to end -----------------------------------------------------------
+
+TEST_F(ConversionRuns, ASmallMeetingFromStartToEnd)
+{
+    // The start-list conversion left the first race's temporary file.
+    std::filesystem::copy_file(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / "temp" / "Temp12F1JUM",
+        m_scratch / "tmp" / "Temp12F1JUM");
+    dropReport("1010203.cl");
+    desk::Desk& d = openMeeting();
+    ASSERT_EQ(s().TmpDir.folder, at("tmp"));
+
+    d.fonctionautoClicked();
+    int second = 0;
+    const auto nextTick = [&] {
+        m_fs.time = "09:00:0" + std::to_string(++second);
+        d.timerTicked();
+    };
+    nextTick();
+    dropReport("12F1JUM.cl", "lumiscope-indented-start-line.cl");
+    nextTick();
+    nextTick();
+    dropReport("30A0001.cl", "title-block-ends-early.cl");
+    nextTick();
+    dropReport("2010101.cl", "lumiscope-indented-start-line.cl");
+    nextTick();
+    EXPECT_EQ(value(Element::Heure), "09:00:05");
+    d.fonctionautoClicked();
+
+    for (const char* name : { "1010203.cl", "12F1JUM.cl", "30A0001.cl", "2010101.cl" })
+        expectConverted(name);
+    expectReturnFilesAsExpected();
+    // The temporary file named the race of 12F1JUM.cl.
+    EXPECT_NE(
+        returnFile("LSTRRSLT.txt").find("\r\n12;1;F;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;\r\n"),
+        std::string::npos)
+        << returnFile("LSTRRSLT.txt");
+    EXPECT_EQ(value(Element::List2), "1010203.cl,12F1JUM.cl,2010101.cl,30A0001.cl");
+    EXPECT_EQ(value(Element::statusLine).substr(0, 12), "30A0001.cl :");
+    EXPECT_EQ(value(Element::fonctionauto), "&Marche");
+    EXPECT_EQ(value(Element::Heure), "En Attente");
+}
+
+} // namespace
+} // namespace vexar::desktest

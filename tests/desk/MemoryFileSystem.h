@@ -1,0 +1,111 @@
+#pragma once
+
+// A file system held in memory for the desk's tests: folders and files a test creates,
+// changes and removes, in the Windows style ("C:\Res", drives "c:", a current folder per
+// drive, network shares "\\srv\share" on no drive) or the POSIX style ("/" and stand-in
+// volumes), with folders that fail to list, files that fail to delete, a clock that says what
+// the test sets and a settings file that is a string.
+
+#include "desk/DeskFileSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexar::desktest {
+
+class MemoryFileSystem : public desk::DeskFileSystem {
+public:
+    /// An empty machine in that style; the process's current folder is made and set.
+    MemoryFileSystem(text::PathStyle style, const std::string& currentFolder);
+
+    // What the test puts on the machine. Paths are absolute; missing parent folders are made.
+    void addFolder(const std::string& folder);
+    void addFile(const std::string& path, std::uint64_t size = 3, std::int64_t modified = 1);
+    /// Removes a file or a folder with everything in it.
+    void remove(const std::string& path);
+    /// The folder can be neither listed nor opened, for that reason (made if missing).
+    void failListing(const std::string& folder, const std::string& reason);
+    void allowListing(const std::string& folder);
+    /// The file stays when deleted, for that reason.
+    void failDelete(const std::string& path, const std::string& reason);
+    /// A drive the system lists but cannot read (no medium): "e:".
+    void addUnreadableDrive(const std::string& drive);
+    /// A volume root besides "/" (POSIX style only).
+    void addVolume(const std::string& root);
+    /// The process's current folder, and on Windows the current folder of its drive.
+    void setCurrentFolder(const std::string& folder);
+    /// The current folder the system keeps for a drive ("d:"), where choosing it opens.
+    void setDriveCurrentFolder(const std::string& drive, const std::string& folder);
+    bool exists(const std::string& path) const;
+
+    /// The clock's answer.
+    std::string time = "09:00:00";
+
+    // The settings file: nothing there, a text to read, or a file that cannot be read.
+    std::optional<std::string> settingsText;
+    std::string settingsReadError;
+    std::string settingsPath;
+    /// When not empty, writing the settings fails with this reason and writes nothing.
+    std::string settingsWriteError;
+    /// Every settings line written, in order, without its line end.
+    std::vector<std::string> settingsWritten;
+
+    /// Told of the file system's own events ("settings:write", "remove:C:\Ret\LSTRRSLT.txt"),
+    /// so that a test can see them in order with the view's.
+    std::function<void(const std::string&)> onEvent;
+
+    // desk::DeskFileSystem
+    text::PathStyle style() const override { return m_style; }
+    std::string currentFolder() override { return m_current; }
+    std::string openFolder(const std::string& folder, std::string& error) override;
+    Listing subfolders(const std::string& folder) override;
+    FileListing files(const std::string& folder, const std::string& pattern) override;
+    std::vector<std::string> drives() override;
+    std::string driveOf(const std::string& folder) override;
+    std::string currentFolderOf(const std::string& drive) override;
+    bool isFile(const std::string& path) override;
+    std::string removeFile(const std::string& path) override;
+    std::string timeOfDay() override { return time; }
+    settings::SettingsFileRead readSettings() override;
+    settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
+
+private:
+    struct Node {
+        std::string path; ///< as first written
+        bool folder = false;
+        std::uint64_t size = 0;
+        std::int64_t modified = 0;
+        std::string listError;
+        std::string deleteError;
+        std::uint64_t made = 0; ///< listings come in the order things were made
+    };
+
+    /// The absolute, cleaned form of a path ("" when it cannot be one), and its root.
+    struct Clean {
+        std::string path;
+        std::string root;
+    };
+    Clean clean(const std::string& path) const;
+    std::string keyOf(const std::string& cleanPath) const;
+    std::string parentOf(const Clean& path) const;
+    const Node* find(const std::string& path) const;
+    Node* find(const std::string& path);
+    Node& make(const std::string& path, bool folder);
+    std::string listingError(const Node& folder) const;
+    std::vector<const Node*> children(const Node& folder) const;
+    void event(const std::string& word) const;
+
+    text::PathStyle m_style;
+    std::string m_current;
+    std::map<std::string, Node> m_nodes; ///< by key: the clean path, folded on Windows
+    std::map<std::string, std::string> m_driveCurrent; ///< "d:" -> folder
+    std::vector<std::string> m_unreadableDrives;
+    std::vector<std::string> m_volumes;
+    std::uint64_t m_made = 0;
+};
+
+} // namespace vexar::desktest

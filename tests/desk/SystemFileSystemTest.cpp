@@ -1,0 +1,336 @@
+// The system's file system as the desk sees it: the volumes of a system without drive letters,
+// the listing of a real folder, the folders it opens and the files it deletes.
+#include "desk/SystemFileSystem.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace vexar::desk {
+namespace {
+
+using testsupport::ScratchFolder;
+namespace fs = std::filesystem;
+
+// ---- the volumes of /proc/self/mountinfo --------------------------------------------------------
+
+// The user can write every mount point but those under /ro.
+bool writableButRo(const std::string& mountPoint)
+{
+    return mountPoint.rfind("/ro", 0) != 0;
+}
+
+struct MountCase {
+    const char* name;
+    const char* line;
+    const char* kept; // "" when the line gives no volume
+};
+
+class MountInfoVolumes : public ::testing::TestWithParam<MountCase> { };
+
+TEST_P(MountInfoVolumes, KeepsWhatAFileManagerShows)
+{
+    const MountCase& c = GetParam();
+    std::vector<std::string> expected { "/" };
+    if (*c.kept)
+        expected.push_back(c.kept);
+    EXPECT_EQ(volumesFromMountInfo(c.line, writableButRo), expected) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MountInfoVolumes,
+    ::testing::Values(
+        // the root is always there, first, and once
+        MountCase { "Root", "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw", "" },
+        // removable and network volumes where desktops mount them
+        MountCase { "UsbUnderMedia", "45 22 8:17 / /media/usb rw,nosuid shared:30 - vfat /dev/sdb1 rw",
+            "/media/usb" },
+        MountCase { "KeyUnderRunMedia", "46 22 8:33 / /run/media/user/KEY rw - vfat /dev/sdc1 rw",
+            "/run/media/user/KEY" },
+        MountCase { "ShareUnderMnt", "47 22 0:50 / /mnt/share rw - cifs //srv/share rw", "/mnt/share" },
+        MountCase { "SpaceInTheMountPoint", "48 22 8:49 / /media/USB\\040KEY rw - vfat /dev/sdd1 rw",
+            "/media/USB KEY" },
+        MountCase { "NoOptionalFields", "49 22 8:65 / /media/cam rw - exfat /dev/sde1 rw", "/media/cam" },
+        MountCase { "SeveralOptionalFields", "50 22 8:81 / /media/b rw shared:7 master:3 - ext4 /dev/sdf1 rw",
+            "/media/b" },
+        // another folder of a volume shown again is no volume of its own
+        MountCase { "BindMount", "51 22 8:1 /home/user/data /mnt/bind rw - ext4 /dev/sda1 rw", "" },
+        // pseudo file systems, wherever they sit
+        MountCase { "Proc", "23 22 0:21 / /proc rw - proc proc rw", "" },
+        MountCase { "Sysfs", "24 22 0:22 / /sys rw - sysfs sysfs rw", "" },
+        MountCase { "Tmpfs", "25 22 0:23 / /run/user/1000 rw - tmpfs tmpfs rw", "" },
+        MountCase { "Cgroup2", "26 24 0:24 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw", "" },
+        MountCase { "OverlayUnderMedia", "27 22 0:25 / /media/ovl rw - overlay overlay rw", "" },
+        MountCase { "SnapSquashfs", "28 22 7:0 / /snap/core/123 ro - squashfs /dev/loop0 ro", "" },
+        // the system's own mounts
+        MountCase { "BootEfi", "29 22 8:2 / /boot/efi rw - vfat /dev/sda2 rw", "" },
+        MountCase { "Var", "30 22 8:3 / /var rw - ext4 /dev/sda3 rw", "" },
+        // a disk or network volume elsewhere counts when the user can write it
+        MountCase { "DiskElsewhereWritable", "31 22 8:97 / /data rw - ext4 /dev/sdg1 rw", "/data" },
+        MountCase { "DiskElsewhereNotWritable", "32 22 8:113 / /rodata rw - ext4 /dev/sdh1 rw", "" },
+        MountCase { "NetworkElsewhereWritable", "33 22 0:60 / /shared rw - nfs4 srv:/export rw", "/shared" },
+        MountCase { "NoDiskElsewhere", "34 22 0:61 / /data2 rw - fuse.other other rw", "" },
+        // lines that are not what they should be
+        MountCase { "NoSeparator", "35 22 8:1 / /media/x rw ext4 /dev/sda1 rw", "" },
+        MountCase { "Truncated", "36 22 8:1 / /media/y rw -", "" }, MountCase { "Empty", "", "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MountInfo, TheRootFirstThenEachVolumeOnceInMountOrder)
+{
+    const std::string text = "45 22 8:17 / /media/usb rw - vfat /dev/sdb1 rw\n"
+                             "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                             "23 22 0:21 / /proc rw - proc proc rw\n"
+                             "47 22 0:50 / /mnt/share rw - cifs //srv/share rw\n"
+                             "48 22 8:17 / /media/usb rw - vfat /dev/sdb1 rw\n";
+    EXPECT_EQ(volumesFromMountInfo(text, writableButRo),
+        (std::vector<std::string> { "/", "/media/usb", "/mnt/share" }));
+}
+
+struct VolumeCase {
+    const char* name;
+    const char* folder;
+    const char* volume;
+};
+
+class VolumeAmong : public ::testing::TestWithParam<VolumeCase> { };
+
+TEST_P(VolumeAmong, IsTheLongestRootHoldingTheFolderByWholeNames)
+{
+    const std::vector<std::string> roots { "/", "/work", "/media/usb", "/media/usb/inner" };
+    EXPECT_EQ(volumeAmong(roots, GetParam().folder), GetParam().volume) << GetParam().folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, VolumeAmong,
+    ::testing::Values(VolumeCase { "Root", "/", "/" }, VolumeCase { "OnTheRootVolume", "/srv/meeting", "/" },
+        VolumeCase { "VolumeRootItself", "/work", "/work" },
+        VolumeCase { "InsideAVolume", "/work/a", "/work" },
+        VolumeCase { "NamePrefixIsNoVolume", "/workshop", "/" },
+        VolumeCase { "NamePrefixFolderIsNoVolume", "/workshop/res", "/" },
+        VolumeCase { "NestedVolumeWins", "/media/usb/inner/cl", "/media/usb/inner" },
+        VolumeCase { "OuterOfNestedVolume", "/media/usb/other", "/media/usb" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a real folder --------------------------------------------------------------------------------
+
+class SystemFolders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(m_dir / "Res" / "old");
+        fs::create_directories(m_dir / "Res" / "folder.cl");
+        fs::create_directories(m_dir / "Res" / ".hiddenFolder");
+        fs::create_directories(m_dir / "Other");
+    }
+
+    void put(const std::string& relative, std::size_t size)
+    {
+        ASSERT_EQ(text::replaceFile(m_dir / relative, std::string(size, 'x')), "") << relative;
+    }
+
+    std::string at(const std::string& relative) const { return m_dir.text() + m_sep + relative; }
+
+    static std::vector<std::string> sortedNames(const DeskFileSystem::FileListing& listing)
+    {
+        std::vector<std::string> names;
+        for (const FileEntry& file : listing.files)
+            names.push_back(file.name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScratchFolder m_dir { "deskfs" };
+    const char m_sep = text::PathStyle::native().separator;
+    SystemFileSystem m_fs { settings::SettingsPlaces {} };
+};
+
+TEST_F(SystemFolders, ListsTheRegularFilesMatchingThePatternInAnyCase)
+{
+    for (const char* name : { "a.cl", "B.CL", "c.Cl", "R10.txt", "cl", "a.clx", ".R1.cl" })
+        put(std::string("Res/") + name, 3);
+
+    const DeskFileSystem::FileListing listing = m_fs.files(at("Res"), "*.cl");
+
+    EXPECT_EQ(listing.error, "");
+#ifdef _WIN32
+    // Windows hides a file by an attribute, not by a leading dot.
+    EXPECT_EQ(sortedNames(listing), (std::vector<std::string> { ".R1.cl", "B.CL", "a.cl", "c.Cl" }));
+#else
+    EXPECT_EQ(sortedNames(listing), (std::vector<std::string> { "B.CL", "a.cl", "c.Cl" }));
+#endif
+}
+
+TEST_F(SystemFolders, TheReturnFileIsOnePlainNameInAnyCase)
+{
+    put("Res/lstrrslt.TXT", 1);
+    put("Res/LSTRslt.txt", 1);
+    put("Res/LSTRRSLT.txt.tmp", 1);
+
+    EXPECT_EQ(
+        sortedNames(m_fs.files(at("Res"), "LSTRRSLT.txt")), std::vector<std::string> { "lstrrslt.TXT" });
+}
+
+TEST_F(SystemFolders, GivesEachFilesSizeAndTime)
+{
+    put("Res/R1.cl", 10);
+    put("Res/R2.cl", 2345);
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    fs::last_write_time(m_dir / "Res/R1.cl", earlier);
+    fs::last_write_time(m_dir / "Res/R2.cl", earlier + std::chrono::hours(1));
+
+    DeskFileSystem::FileListing listing = m_fs.files(at("Res"), "*.cl");
+    ASSERT_EQ(listing.files.size(), 2u);
+    std::sort(listing.files.begin(), listing.files.end(),
+        [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
+
+    EXPECT_EQ(listing.files[0].size, 10u);
+    EXPECT_EQ(listing.files[1].size, 2345u);
+    EXPECT_LT(listing.files[0].modified, listing.files[1].modified);
+
+    // A file written again shows another time.
+    const std::int64_t before = listing.files[0].modified;
+    fs::last_write_time(m_dir / "Res/R1.cl", earlier + std::chrono::minutes(5));
+    listing = m_fs.files(at("Res"), "*.cl");
+    const auto r1 = std::find_if(
+        listing.files.begin(), listing.files.end(), [](const FileEntry& f) { return f.name == "R1.cl"; });
+    ASSERT_NE(r1, listing.files.end());
+    EXPECT_GT(r1->modified, before);
+}
+
+TEST_F(SystemFolders, ListsTheSubfoldersAndNoFile)
+{
+    put("Res/R1.cl", 1);
+
+    DeskFileSystem::Listing listing = m_fs.subfolders(at("Res"));
+    std::sort(listing.names.begin(), listing.names.end());
+
+    EXPECT_EQ(listing.error, "");
+#ifdef _WIN32
+    EXPECT_EQ(listing.names, (std::vector<std::string> { ".hiddenFolder", "folder.cl", "old" }));
+#else
+    EXPECT_EQ(listing.names, (std::vector<std::string> { "folder.cl", "old" }));
+#endif
+}
+
+TEST_F(SystemFolders, AFolderThatIsNotThereIsSaidInFrench)
+{
+    EXPECT_EQ(m_fs.files(at("Gone"), "*.cl").error, "dossier introuvable");
+    EXPECT_EQ(m_fs.subfolders(at("Gone")).error, "dossier introuvable");
+}
+
+struct OpenCase {
+    const char* name;
+    const char* asked; // relative to the scratch folder, "/" standing for the separator
+    const char* opened; // the same; "" when refused
+    const char* error;
+};
+
+class SystemOpenFolder : public SystemFolders, public ::testing::WithParamInterface<OpenCase> { };
+
+TEST_P(SystemOpenFolder, GivesTheFolderAsThePickersHoldIt)
+{
+    const OpenCase& c = GetParam();
+    const auto native = [&](std::string relative) {
+        std::replace(relative.begin(), relative.end(), '/', m_sep);
+        return relative;
+    };
+    put("Res/R12.cl", 1);
+    std::string error;
+
+    const std::string opened = m_fs.openFolder(c.asked[0] ? at(native(c.asked)) : std::string(), error);
+
+    EXPECT_EQ(opened, *c.opened ? at(native(c.opened)) : std::string()) << c.asked;
+    EXPECT_EQ(error, c.error) << c.asked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SystemOpenFolder,
+    ::testing::Values(OpenCase { "AsWritten", "Res", "Res", "" },
+        OpenCase { "TrailingSeparator", "Res/", "Res", "" },
+        OpenCase { "TwoTrailingSeparators", "Res//", "Res", "" },
+        OpenCase { "Parent", "Res/old/..", "Res", "" },
+        OpenCase { "ParentThenOther", "Res/../Other", "Other", "" },
+        OpenCase { "Dot", "Res/./old", "Res/old", "" },
+        OpenCase { "AFileIsNoFolder", "Res/R12.cl", "", "ce n'est pas un dossier" },
+        OpenCase { "Missing", "Gone", "", "dossier introuvable" },
+        OpenCase { "MissingParent", "Gone/Res", "", "dossier introuvable" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemFolders, NothingAskedOpensNothing)
+{
+    std::string error;
+    EXPECT_EQ(m_fs.openFolder("", error), "");
+    EXPECT_EQ(error, "aucun dossier");
+}
+
+TEST_F(SystemFolders, RemovingAFileThatIsNotThereIsNoFailure)
+{
+    put("Res/LSTRRSLT.txt", 1);
+
+    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRslt.txt"), "");
+    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRRSLT.txt"), "");
+    EXPECT_FALSE(fs::exists(m_dir / "Res" / "LSTRRSLT.txt"));
+    // Two separators in a row name the same file.
+    put("Res/LSTRRSLT.txt", 1);
+    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + m_sep + "LSTRRSLT.txt"), "");
+    EXPECT_FALSE(fs::exists(m_dir / "Res" / "LSTRRSLT.txt"));
+}
+
+TEST_F(SystemFolders, OnlyARegularFileIsAFile)
+{
+    put("Res/R12.cl", 1);
+    EXPECT_TRUE(m_fs.isFile(at("Res") + m_sep + "R12.cl"));
+    EXPECT_FALSE(m_fs.isFile(at("Res") + m_sep + "folder.cl"));
+    EXPECT_FALSE(m_fs.isFile(at("Res") + m_sep + "R13.cl"));
+    EXPECT_FALSE(m_fs.isFile(""));
+}
+
+#ifndef _WIN32
+TEST_F(SystemFolders, AFileThatCannotBeDeletedSaysWhy)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser deletes in a read-only folder";
+    put("Res/LSTRRSLT.txt", 1);
+    fs::permissions(m_dir / "Res", fs::perms::owner_write, fs::perm_options::remove);
+
+    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRRSLT.txt"),
+        "suppression refus\xC3\xA9"
+        "e");
+    EXPECT_TRUE(fs::exists(m_dir / "Res" / "LSTRRSLT.txt"));
+}
+
+// Folders of the scratch folder stand in for mounted volumes.
+TEST_F(SystemFolders, StandInVolumesAreTheDrivesAndEachFolderLiesOnTheLongestThatHoldsIt)
+{
+    m_fs.setVolumeRoots({ at("Other") + "/", at("Res") });
+
+    EXPECT_EQ(m_fs.drives(), (std::vector<std::string> { "/", at("Other"), at("Res") }));
+    EXPECT_EQ(m_fs.driveOf(at("Res") + "/old"), at("Res"));
+    EXPECT_EQ(m_fs.driveOf(at("Res") + "/old/../../Other"), at("Other"));
+    EXPECT_EQ(m_fs.driveOf(at("Resx")), "/");
+    EXPECT_EQ(m_fs.currentFolderOf(at("Res")), at("Res"));
+
+    m_fs.setVolumeRoots({});
+    const std::vector<std::string> system = m_fs.drives();
+    ASSERT_FALSE(system.empty());
+    EXPECT_EQ(system.front(), "/");
+}
+#else
+TEST_F(SystemFolders, DrivesAreLettersAndAShareLiesOnNone)
+{
+    const std::vector<std::string> drives = m_fs.drives();
+    EXPECT_NE(std::find(drives.begin(), drives.end(), m_fs.driveOf(m_dir.text())), drives.end());
+    EXPECT_EQ(m_fs.driveOf(R"(C:\Res)"), "c:");
+    EXPECT_EQ(m_fs.driveOf(R"(d:\)"), "d:");
+    EXPECT_EQ(m_fs.driveOf(R"(\\srv\share\Res)"), "");
+    EXPECT_EQ(m_fs.style().separator, '\\');
+}
+#endif
+
+} // namespace
+} // namespace vexar::desk
