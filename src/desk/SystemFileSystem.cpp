@@ -78,15 +78,12 @@ bool startsWithFolder(const std::string& path, std::string_view folder)
                                  && path[folder.size()] == '/');
 }
 
+#ifndef _WIN32
 bool writableByUser(const std::string& folder)
 {
-#ifdef _WIN32
-    (void)folder;
-    return true;
-#else
     return ::access(folder.c_str(), W_OK) == 0;
-#endif
 }
+#endif
 
 } // namespace
 
