@@ -357,6 +357,7 @@ void Desk::folderChangedReaction(Element element)
     case Element::Dirlif:
         setFileFolder(Element::Filelif, folder);
         // Another return folder: the reports converted into the former one are forgotten.
+        m_reports.clear();
         if (!m_s.List2.empty()) {
             m_s.List2.clear();
             m_view.changed(Element::List2);
@@ -673,7 +674,7 @@ void Desk::startAutomaticMode()
     readResultsFolder();
     // As a click on the first report does: NomFic2 and NomFic3 name it. An empty list has none.
     fileClicked(Element::Fichier2, 0);
-    sweep();
+    sweep(true);
     m_running = true;
     refreshFiles(Element::Filelif);
 }
@@ -689,11 +690,14 @@ void Desk::stopAutomaticMode()
 
 void Desk::timerTicked()
 {
+    // A tick the window delivers after the timer was switched off belongs to no look.
+    if (!m_s.Timer1.enabled)
+        return;
     // The first look comes late; every later one a second after the previous.
     setTimer(m_s.Timer1.enabled, kPeriodMs);
     setLabel(Element::Heure, m_fs.timeOfDay());
     readResultsFolder();
-    sweep();
+    sweep(false);
     refreshFiles(Element::Filelif);
 }
 
@@ -710,19 +714,100 @@ void Desk::readResultsFolder()
     }
 }
 
-void Desk::sweep()
+namespace {
+
+// A report still being written: at the start of the mode, one changed this recently waits for
+// the next look rather than being converted half.
+constexpr std::int64_t kQuietMs = 2000;
+
+bool sameLook(const FileEntry& report, std::uint64_t size, std::int64_t modified)
 {
-    // The listing as last read, taken once: conversions do not change it.
+    return report.size == size && report.modified == modified;
+}
+
+} // namespace
+
+void Desk::sweep(bool atStart)
+{
+    noticeChangedReports();
+
+    // The listing as last read, taken once: conversions do not change it. A report is converted
+    // once it has stopped changing: the same size and time at two looks a tick apart, or, at the
+    // start of the mode, no change for a while.
     const std::vector<std::string> fresh = newResultsFiles(m_s.Fichier2.names, m_s.List2);
+    if (fresh.empty())
+        return;
     const std::string folder = m_s.Fichier2.folder;
+    const std::int64_t now = atStart ? m_fs.now() : 0;
+    std::size_t next = 0;
     for (const std::string& name : fresh) {
-        // Recorded first: a report that fails to convert is not tried again every second.
-        m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(sortedPlace(m_s.List2, name)), name);
-        m_view.changed(Element::List2);
-        setLabel(Element::NomFic2, sweepFileName(m_style, folder, name));
-        setLabel(Element::NomFic3, name);
-        ConverClLif(m_s.NomFic2, m_s.NomFic3);
+        // Both lists are in the same order: the report's entry is at or after the last one found.
+        while (next < m_s.Fichier2.names.size() && m_s.Fichier2.names[next] != name)
+            ++next;
+        if (next == m_s.Fichier2.names.size())
+            break;
+        const FileEntry& report = m_s.Fichier2.entries[next];
+        const auto known = m_reports.find(name);
+        const bool waited = known != m_reports.end() && known->second.stage == ReportWatch::Stage::Waiting;
+        bool still = waited && !atStart && sameLook(report, known->second.size, known->second.modified);
+        if (atStart)
+            still = now - report.modified >= kQuietMs;
+        if (still && m_fs.isBeingWritten(sweepFileName(m_style, folder, name)))
+            still = false;
+        if (!still) {
+            m_reports[name] = { ReportWatch::Stage::Waiting, report.size, report.modified, false };
+            continue;
+        }
+        convertInSweep(folder, report);
     }
+}
+
+void Desk::convertInSweep(const std::string& folder, const FileEntry& report)
+{
+    const std::string name = report.name;
+    // Recorded first: a report that fails to convert is not tried again every second.
+    m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(sortedPlace(m_s.List2, name)), name);
+    m_view.changed(Element::List2);
+    setLabel(Element::NomFic2, sweepFileName(m_style, folder, name));
+    setLabel(Element::NomFic3, name);
+    const bool converted = ConverClLif(m_s.NomFic2, m_s.NomFic3).ok();
+    m_reports[name] = { converted ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed, report.size,
+        report.modified, false };
+}
+
+void Desk::noticeChangedReports()
+{
+    // Reports recorded as converted or failed whose file changed since: a failed one is tried
+    // again once it is still; a converted one is not converted twice into the return files, and
+    // the operator is told once.
+    if (m_reports.empty())
+        return;
+    bool listChanged = false;
+    for (const FileEntry& report : m_s.Fichier2.entries) {
+        const auto known = m_reports.find(report.name);
+        if (known == m_reports.end() || known->second.stage == ReportWatch::Stage::Waiting)
+            continue;
+        ReportWatch& watch = known->second;
+        if (sameLook(report, watch.size, watch.modified))
+            continue;
+        if (watch.stage == ReportWatch::Stage::Failed) {
+            const auto recorded = std::find(m_s.List2.begin(), m_s.List2.end(), report.name);
+            if (recorded != m_s.List2.end()) {
+                m_s.List2.erase(recorded);
+                listChanged = true;
+            }
+            // It waits with the look it failed with: the next look that finds it unchanged
+            // converts it.
+            watch.stage = ReportWatch::Stage::Waiting;
+        } else if (!watch.noticed) {
+            watch.noticed = true;
+            showStatus(report.name
+                + " a chang\xC3\xA9 apr\xC3\xA8s sa conversion : il n'est pas converti une seconde fois "
+                  "(\xC2\xAB Conv. cl -> txt \xC2\xBB le convertit \xC3\xA0 la demande)");
+        }
+    }
+    if (listChanged)
+        m_view.changed(Element::List2);
 }
 
 void Desk::wait(const std::string& caption, const std::string& waiting)

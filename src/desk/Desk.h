@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,9 @@ private:
 
     void startAutomaticMode();
     void stopAutomaticMode();
-    void sweep();
+    void sweep(bool atStart);
+    void convertInSweep(const std::string& folder, const FileEntry& report);
+    void noticeChangedReports();
     void readResultsFolder();
     void wait(const std::string& caption, const std::string& waiting);
     void setTimer(bool enabled, int interval);
@@ -183,6 +186,15 @@ private:
     bool m_ended = false;
     bool m_exitWriteFailed = false;
     bool m_resultsFolderUnreadable = false;
+    /// What the automatic mode knows of a report besides its name: whether it waits for its
+    /// writer to finish, was converted or failed, and how it looked then.
+    struct ReportWatch {
+        enum class Stage { Waiting, Converted, Failed } stage = Stage::Waiting;
+        std::uint64_t size = 0;
+        std::int64_t modified = 0;
+        bool noticed = false; ///< the operator was told it changed after its conversion
+    };
+    std::unordered_map<std::string, ReportWatch> m_reports;
     // Each file list's last listing in the file system's order, and how it was sorted: an
     // unchanged folder needs no sorting again.
     std::map<Element, std::vector<std::string>> m_rawListings;

@@ -4,6 +4,7 @@
 #include "settings/SettingsFile.h"
 #include "text/PathStyle.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
 
     /// The time of day as the system writes one: hours, minutes and seconds.
     virtual std::string timeOfDay() = 0;
+    /// The file system's clock now, in the milliseconds that files' modification times count.
+    virtual std::int64_t now() = 0;
+    /// Whether a program still holds the file open for writing, where the system can tell
+    /// (Windows refuses to open it without sharing write access); false where it cannot.
+    virtual bool isBeingWritten(const std::string& /*path*/) { return false; }
 
     /// The settings file, wherever this system keeps it (beside the program, or per user).
     virtual settings::SettingsFileRead readSettings() = 0;

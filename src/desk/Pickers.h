@@ -37,7 +37,7 @@ struct FolderList {
 struct FileEntry {
     std::string name;
     std::uint64_t size = 0;
-    std::int64_t modified = 0; ///< modification time, in the file system's own ticks
+    std::int64_t modified = 0; ///< modification time, in milliseconds of the file system's clock
 };
 
 /// A file list: the files of one folder matching a pattern, sorted by name without regard to

@@ -165,14 +165,16 @@ DeskFileSystem::FileListing SystemFileSystem::files(const std::string& folder, c
         if (!it->is_regular_file(typeError))
             continue;
         entry.size = it->file_size(typeError);
-        entry.modified = std::int64_t(it->last_write_time(typeError).time_since_epoch().count());
+        entry.modified = std::int64_t(
+            std::chrono::duration_cast<std::chrono::milliseconds>(it->last_write_time(typeError).time_since_epoch())
+                .count());
 #else
         // One look at each file gives its kind, size and time together.
         struct stat info {};
         if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         entry.size = std::uint64_t(info.st_size);
-        entry.modified = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        entry.modified = std::int64_t(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
 #endif
         listing.files.push_back(std::move(entry));
     }
@@ -332,6 +334,16 @@ std::string SystemFileSystem::timeOfDay()
     if (std::strftime(text, sizeof text, "%X", &local) == 0)
         std::strftime(text, sizeof text, "%H:%M:%S", &local);
     return text;
+}
+
+std::int64_t SystemFileSystem::now()
+{
+#ifdef _WIN32
+    const auto since = std::filesystem::file_time_type::clock::now().time_since_epoch();
+#else
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+#endif
+    return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 settings::SettingsFileRead SystemFileSystem::readSettings()

@@ -27,6 +27,7 @@ public:
     bool isFile(const std::string& path) override;
     std::string removeFile(const std::string& path) override;
     std::string timeOfDay() override;
+    std::int64_t now() override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 

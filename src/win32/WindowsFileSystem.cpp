@@ -98,6 +98,12 @@ template <typename Visit> std::string forEachEntry(const std::string& folder, bo
     return {};
 }
 
+// File times count 100 ns steps; the desk counts milliseconds.
+std::int64_t millisecondsOf(const FILETIME& time)
+{
+    return std::int64_t(((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 10000);
+}
+
 std::wstring knownFolder(REFKNOWNFOLDERID id)
 {
     PWSTR path = nullptr;
@@ -261,8 +267,7 @@ desk::DeskFileSystem::FileListing WindowsFileSystem::files(const std::string& fo
         desk::FileEntry entry;
         entry.name = std::move(name);
         entry.size = (std::uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
-        entry.modified = std::int64_t((std::uint64_t(found.ftLastWriteTime.dwHighDateTime) << 32)
-            | found.ftLastWriteTime.dwLowDateTime);
+        entry.modified = millisecondsOf(found.ftLastWriteTime);
         listing.files.push_back(std::move(entry));
     });
     return listing;
@@ -382,6 +387,25 @@ settings::SettingsFileWrite WindowsFileSystem::writeSettings(const settings::Fol
     result.error = "r\xC3\xA9glages non enregistr\xC3\xA9s : "
         + (reasons.empty() ? std::string("aucun dossier pour les r\xC3\xA9glages") : reasons);
     return result;
+}
+
+std::int64_t WindowsFileSystem::now()
+{
+    FILETIME time {};
+    GetSystemTimeAsFileTime(&time);
+    return millisecondsOf(time);
+}
+
+bool WindowsFileSystem::isBeingWritten(const std::string& path)
+{
+    // The timing system keeps a report open for writing until it is whole: opening it without
+    // sharing write access then fails.
+    const HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
 }
 
 } // namespace vexar::win32

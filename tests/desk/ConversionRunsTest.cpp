@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace vexar::desktest {
@@ -47,6 +48,8 @@ public:
 
     std::string currentFolder() override { return m_start; }
     std::string timeOfDay() override { return time; }
+    // Reports the test drops count as written a minute before the mode looks at them.
+    std::int64_t now() override { return SystemFileSystem::now() + nowAhead; }
     settings::SettingsFileRead readSettings() override
     {
         settings::SettingsFileRead read;
@@ -62,6 +65,7 @@ public:
     }
 
     std::string time = "09:00:00";
+    std::int64_t nowAhead = 60000;
     std::string settingsLine;
 
 private:
@@ -213,15 +217,18 @@ TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTim
     EXPECT_EQ(m_view.dump(), "Timer1 Heure");
 }
 
-TEST_F(ConversionRuns, TwoReportsArrivingBetweenTicksAreConvertedInNameOrder)
+TEST_F(ConversionRuns, TwoReportsArrivingBetweenTicksAreConvertedInNameOrderOnceStill)
 {
     dropReport("10B0002.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
 
-    // One sorts before the converted report, the other after it.
+    // One sorts before the converted report, the other after it. The first look finds them new;
+    // the next, unchanged, converts them.
     dropReport("10C0003.cl");
     dropReport("10A0001.cl");
+    d.timerTicked();
+    EXPECT_EQ(value(Element::List2), "10B0002.cl");
     d.timerTicked();
 
     for (const char* name : { "10B0002.cl", "10A0001.cl", "10C0003.cl" })
@@ -243,6 +250,7 @@ TEST_F(ConversionRuns, AnotherReturnFolderGetsEveryReportConvertedAgain)
     openReturnSubfolder("back2");
     ASSERT_EQ(value(Element::Flif), at("back2") + m_sep);
     EXPECT_EQ(value(Element::List2), "");
+    d.timerTicked();
     d.timerTicked();
 
     // The records accumulated so far go along into the new folder's files.
@@ -387,8 +395,112 @@ TEST_F(ConversionRuns, AResetWhileTheModeRunsLeavesItRunningAndTheNextReportStar
 
     dropReport("10B0002.cl");
     d.timerTicked();
+    d.timerTicked();
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceB }));
     EXPECT_EQ(returnFile("LSTRslt.txt"), crLf({ kHeader }));
+}
+
+// ---- reports still being written --------------------------------------------------------------
+
+class ReportsBeingWritten : public ConversionRuns {
+protected:
+    /// Writes the first bytes of a fixture report as the timing system does, in pieces.
+    void writePart(const std::string& name, std::size_t bytes, const char* fixture = "lumiscope-indented-start-line.cl")
+    {
+        const std::string whole = ScratchFolder::read(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / fixture);
+        ASSERT_LT(bytes, whole.size() + 1);
+        std::ofstream(m_scratch / "meet" / name, std::ios::binary | std::ios::trunc) << whole.substr(0, bytes);
+    }
+    std::size_t sizeOf(const char* fixture) const
+    {
+        return ScratchFolder::read(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / fixture).size();
+    }
+};
+
+TEST_F(ReportsBeingWritten, AReportGrowingOverThreeTicksIsConvertedOnceWholeAtTheTickAfterItStops)
+{
+    const std::size_t whole = sizeOf("lumiscope-indented-start-line.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+
+    for (const std::size_t part : { whole / 4, whole / 2, whole }) {
+        writePart("12F1JUM.cl", part);
+        d.timerTicked();
+        EXPECT_EQ(value(Element::List2), "") << "converted while still growing, at " << part << " bytes";
+        EXPECT_FALSE(returnFileThere("LSTRRSLT.txt"));
+    }
+    d.timerTicked(); // the first look at which it is still
+    d.timerTicked();
+
+    expectConverted("12F1JUM.cl");
+    expectReturnFilesAsExpected();
+    EXPECT_EQ(value(Element::List2), "12F1JUM.cl");
+    EXPECT_EQ(s().records.raceRecords.size(), 2u) << "converted once";
+    EXPECT_EQ(value(Element::statusLine), "");
+}
+
+TEST_F(ReportsBeingWritten, AReportWrittenJustBeforeTheStartWaitsForTheNextLook)
+{
+    m_fs.nowAhead = 0; // the report was written a moment ago
+    writePart("12F1JUM.cl", sizeOf("lumiscope-indented-start-line.cl") / 2);
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+    EXPECT_EQ(value(Element::List2), "");
+    EXPECT_FALSE(returnFileThere("LSTRRSLT.txt"));
+
+    writePart("12F1JUM.cl", sizeOf("lumiscope-indented-start-line.cl"));
+    d.timerTicked();
+    EXPECT_EQ(value(Element::List2), "");
+    d.timerTicked();
+
+    expectConverted("12F1JUM.cl");
+    expectReturnFilesAsExpected();
+}
+
+TEST_F(ReportsBeingWritten, AFailedReportIsTriedAgainOnlyOnceItHasChanged)
+{
+    dropReport("30A0001.cl", "title-block-ends-early.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+    ASSERT_EQ(value(Element::statusLine).substr(0, 12), "30A0001.cl :");
+
+    m_view.clear();
+    d.timerTicked();
+    d.timerTicked();
+    EXPECT_EQ(m_view.dump().find("NomFic3"), std::string::npos) << "tried again unchanged: " << m_view.dump();
+    EXPECT_EQ(value(Element::List2), "30A0001.cl");
+
+    // The timing operator saves the race again, whole this time.
+    dropReport("30A0001.cl");
+    d.timerTicked();
+    EXPECT_EQ(value(Element::List2), "") << "it waits until it is still";
+    d.timerTicked();
+
+    expectConverted("30A0001.cl");
+    expectReturnFilesAsExpected();
+    EXPECT_EQ(value(Element::List2), "30A0001.cl");
+}
+
+TEST_F(ReportsBeingWritten, AConvertedReportThatChangesIsToldOnceAndNotConvertedAgain)
+{
+    dropReport("10A0001.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+    expectConverted("10A0001.cl");
+    ASSERT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA }));
+
+    std::ofstream(m_scratch / "meet" / "10A0001.cl", std::ios::binary | std::ios::app) << "\r\n";
+    d.timerTicked();
+    EXPECT_EQ(value(Element::statusLine),
+        "10A0001.cl a chang\xC3\xA9 apr\xC3\xA8s sa conversion : il n'est pas converti une seconde fois "
+        "(\xC2\xAB Conv. cl -> txt \xC2\xBB le convertit \xC3\xA0 la demande)");
+
+    m_view.clear();
+    d.timerTicked();
+    d.timerTicked();
+    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos) << "told more than once: " << m_view.dump();
+    expectReturnFilesAsExpected();
+    EXPECT_EQ(s().records.raceRecords.size(), 2u);
 }
 
 // ---- a small meeting from start to end -----------------------------------------------------------
@@ -416,7 +528,8 @@ TEST_F(ConversionRuns, ASmallMeetingFromStartToEnd)
     nextTick();
     dropReport("2010101.cl", "lumiscope-indented-start-line.cl");
     nextTick();
-    EXPECT_EQ(value(Element::Heure), "09:00:05");
+    nextTick();
+    EXPECT_EQ(value(Element::Heure), "09:00:06");
     d.fonctionautoClicked();
 
     for (const char* name : { "1010203.cl", "12F1JUM.cl", "30A0001.cl", "2010101.cl" })

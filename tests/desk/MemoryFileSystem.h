@@ -44,6 +44,9 @@ public:
 
     /// The clock's answer.
     std::string time = "09:00:00";
+    /// The file system's clock, in the milliseconds that file times count: files made with the
+    /// default time were written long before it.
+    std::int64_t clock = 1000000;
 
     // The settings file: nothing there, a text to read, or a file that cannot be read.
     std::optional<std::string> settingsText;
@@ -70,6 +73,7 @@ public:
     bool isFile(const std::string& path) override;
     std::string removeFile(const std::string& path) override;
     std::string timeOfDay() override { return time; }
+    std::int64_t now() override { return clock; }
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 
