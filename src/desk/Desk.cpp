@@ -28,6 +28,21 @@ std::string quoted(const std::string& text)
     return "\xC2\xAB " + text + " \xC2\xBB";
 }
 
+// "épreuve 12, tour F, série 1": the identifiers that open a race record.
+std::string raceOf(const std::string& raceRecord)
+{
+    std::string fields[3];
+    std::size_t at = 0;
+    for (std::string& field : fields) {
+        const std::size_t end = raceRecord.find(';', at);
+        if (end == std::string::npos)
+            return {};
+        field = text::windows1252ToUtf8(std::string_view(raceRecord).substr(at, end - at));
+        at = end + 1;
+    }
+    return "\xC3\xA9preuve " + fields[0] + ", tour " + fields[1] + ", s\xC3\xA9rie " + fields[2];
+}
+
 } // namespace
 
 Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
@@ -117,6 +132,7 @@ std::string& Desk::label(Element element)
     case Element::Heure: return m_s.Heure;
     case Element::StyleCamera: return m_s.StyleCamera;
     case Element::statusLine: return m_s.statusLine;
+    case Element::returnCounts: return m_s.returnCounts;
     case Element::TempName: return m_s.TempName;
     default: break;
     }
@@ -518,6 +534,7 @@ void Desk::fileDoubleClicked(Element element, int row)
 void Desk::startUp()
 {
     arrangePages();
+    showReturnCounts();
     setTimer(false, m_s.Timer1.interval);
     readSettings();
     showCameraFormat();
@@ -527,12 +544,18 @@ void Desk::startUp()
 void Desk::arrangePages()
 {
     m_view.closeStartListWindow();
+    // The selected tab's page comes into the window at its place, enabled; every other page
+    // goes out of it, disabled.
+    const int shown = m_s.tabs[std::size_t(m_s.tbsOptions)].page;
+    for (int page = 0; page < int(m_s.picOptions.size()); ++page)
+        m_s.picOptions[std::size_t(page)] = page == shown ? Page { kPageLeft[page], true } : Page { -20000, false };
+    m_s.cameraFormatShown = shown == 0;
     m_view.changed(Element::tbsOptions);
 }
 
 void Desk::tabClicked(int tab)
 {
-    if (tab < 0 || tab >= m_s.tabCount)
+    if (tab < 0 || tab >= int(m_s.tabs.size()))
         return;
     m_s.tbsOptions = tab;
     arrangePages();
@@ -540,7 +563,7 @@ void Desk::tabClicked(int tab)
 
 void Desk::nextTab()
 {
-    m_s.tbsOptions = m_s.tbsOptions >= m_s.tabCount - 1 ? 0 : m_s.tbsOptions + 1;
+    m_s.tbsOptions = m_s.tbsOptions >= int(m_s.tabs.size()) - 1 ? 0 : m_s.tbsOptions + 1;
     arrangePages();
 }
 
@@ -739,8 +762,20 @@ void Desk::sweep(bool atStart)
         return;
     const std::string folder = m_s.Fichier2.folder;
     const std::int64_t now = atStart ? m_fs.now() : 0;
+    // A long batch lets the window repaint its progress now and then, so that it never looks
+    // frozen; it handles no other event meanwhile.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastProgress = Clock::now();
+    std::size_t done = 0;
     std::size_t next = 0;
     for (const std::string& name : fresh) {
+        if (m_progressInterval && fresh.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
+            lastProgress = Clock::now();
+            m_s.statusLine = std::to_string(done) + " / " + std::to_string(fresh.size()) + " \xE2\x80\xA6";
+            m_view.changed(Element::statusLine);
+            m_view.batchProgress(done, fresh.size());
+        }
+        ++done;
         // Both lists are in the same order: the report's entry is at or after the last one found.
         while (next < m_s.Fichier2.names.size() && m_s.Fichier2.names[next] != name)
             ++next;
@@ -853,9 +888,17 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
     // The return files were rewritten (or tried to be): the operator sees the file as it is now.
     if (result.titleBlockEnded)
         refreshFiles(Element::Filelif);
+    showReturnCounts();
+    const std::string file = fileNameOf(m_style, report);
     if (!result.ok()) {
-        const std::string file = fileNameOf(m_style, report);
         showFailure(file.empty() ? report : file, result.failure);
+    } else {
+        std::string line = file + " converti : " + counted(result.raceRecordsAdded, "course", "courses") + ", "
+            + counted(result.athleteRecordsAdded, "athl\xC3\xA8te", "athl\xC3\xA8tes");
+        if (const std::string race = m_s.records.raceRecords.empty() ? "" : raceOf(m_s.records.raceRecords.back());
+            !race.empty())
+            line += " (" + race + ")";
+        showStatus(line);
     }
     return result;
 }
@@ -864,11 +907,7 @@ void Desk::cllifClicked()
 {
     wait(" " + kStoppedCaption + " ", " " + kWaiting + " ");
     refreshFiles(Element::Filelif);
-    const results::ResultsConversionResult result = ConverClLif(m_s.NomFic2, m_s.NomFic3);
-    if (result.ok()) {
-        showStatus(m_s.NomFic3 + " converti : " + counted(result.raceRecordsAdded, "course", "courses") + ", "
-            + counted(result.athleteRecordsAdded, "athl\xC3\xA8te", "athl\xC3\xA8tes"));
-    }
+    ConverClLif(m_s.NomFic2, m_s.NomFic3);
 }
 
 void Desk::resetReturnFiles()
@@ -899,8 +938,18 @@ void Desk::resetReturnFiles()
             text += (&failure == &failures.front() ? " : " : " ; ") + failure;
         showStatus(text + " (la prochaine conversion les remplace)");
     }
+    showReturnCounts();
     m_view.changed(Element::Flif);
     refreshFiles(Element::Filelif);
+}
+
+void Desk::showReturnCounts()
+{
+    // The lists hold the header first, once a conversion has put it there.
+    const auto records = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
+    setLabel(Element::returnCounts,
+        "Retour : " + counted(records(m_s.records.raceRecords), "course", "courses") + ", "
+            + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes"));
 }
 
 void Desk::evtcsvClicked()
@@ -940,6 +989,22 @@ startlist::StartListOutcome Desk::runStartList()
 void Desk::showStatus(const std::string& text)
 {
     setLabel(Element::statusLine, text);
+    journal(text);
+}
+
+void Desk::journal(const std::string& text)
+{
+    const std::string line = m_fs.timeOfDay() + "  " + text;
+    m_s.journal.push_front(line);
+    if (m_s.journal.size() > kJournalLines)
+        m_s.journal.pop_back();
+    // The journal file is the timing judge's record; a file that cannot be written never
+    // stops a conversion, and is said once.
+    if (const std::string error = m_fs.appendJournal(line); !error.empty() && !m_journalFileFailed) {
+        m_journalFileFailed = true;
+        m_s.journal.push_front(m_fs.timeOfDay() + "  journal du jour non enregistr\xC3\xA9 : " + error);
+    }
+    m_view.changed(Element::journal);
 }
 
 void Desk::showFailure(const std::string& file, const std::string& reason)

@@ -9,8 +9,12 @@
 #include "startlist/StartListConversion.h"
 #include "text/PathStyle.h"
 
+#include <array>
+#include <chrono>
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <vector>
@@ -23,10 +27,30 @@ struct Timer {
     int interval = 4000; ///< ms; the first tick brings it to the automatic mode's period
 };
 
+/// Where a page of the main window lies: its left edge in twips, and whether it takes input.
+struct Page {
+    int left = 0;
+    bool enabled = true;
+};
+
+/// A tab of the main window's tab strip.
+struct Tab {
+    std::string caption;
+    std::string toolTip;
+    int page = 0; ///< the element of picOptions it shows
+};
+
 /// Everything the operator's desk shows and remembers, by element name.
 struct DeskState {
     int tbsOptions = 0; ///< the selected tab, from 0
-    int tabCount = 1;
+    /// The results page's tab, then the start-list page's.
+    std::vector<Tab> tabs { { "Fichier VEXAR -> SORVANE 2024", "D\xC3\xA9" "finir les options du Fichier *.cl et *.txt", 1 },
+        { "Liste de d\xC3\xA9part *.evt -> Cam\xC3\xA9ra",
+            "Convertir la liste de d\xC3\xA9part *.evt en Startlist.csv pour la cam\xC3\xA9ra", 0 } };
+    /// Element 0 is the start-list page, element 1 the results page.
+    std::array<Page, 2> picOptions { Page { -20000, false }, Page { 0, true } };
+    /// The camera-format box and its caption, shown with the start-list page.
+    bool cameraFormatShown = false;
 
     // The start-list files and the camera start list (on the start-list page)
     DriveList Unite;
@@ -59,6 +83,9 @@ struct DeskState {
     int StarFormat = 0; ///< 0 not ticked, 1 ticked, 2 indeterminate (only while the settings set it)
     std::string StyleCamera;
     std::string statusLine;
+    /// Time and text of each conversion and notice, newest first, at most kJournalLines.
+    std::deque<std::string> journal;
+    std::string returnCounts;
 
     // The hidden window of the temporary folder
     DriveList TmpDrive;
@@ -74,6 +101,10 @@ class Desk {
 public:
     /// The period of the timer from its first tick on.
     static constexpr int kPeriodMs = 1000;
+    /// The journal lines the window keeps; the day's journal file keeps them all.
+    static constexpr std::size_t kJournalLines = 200;
+    /// Where each page lies when its tab is selected, in twips from the window's left.
+    static constexpr int kPageLeft[2] = { 210, 0 };
 
     Desk(DeskFileSystem& fileSystem, DeskView& view);
 
@@ -128,6 +159,10 @@ public:
     /// not restore, and that the operator has not changed since, keeps its text from the file.
     settings::FolderSettings settingsToWrite() const;
 
+    /// How often a long batch of conversions lets the window repaint its progress: at most once
+    /// per interval (zero: before every conversion); none: never.
+    void setProgressInterval(std::optional<std::chrono::milliseconds> interval) { m_progressInterval = interval; }
+
     /// The folder a drive list follows for a folder list, and the reverse.
     static Element driveListOf(Element folderList);
     static Element folderListOf(Element driveList);
@@ -168,6 +203,8 @@ private:
     void setTimer(bool enabled, int interval);
 
     void resetReturnFiles();
+    void showReturnCounts();
+    void journal(const std::string& text);
     void showStatus(const std::string& text);
     void showFailure(const std::string& file, const std::string& reason);
 
@@ -186,6 +223,8 @@ private:
     bool m_ended = false;
     bool m_exitWriteFailed = false;
     bool m_resultsFolderUnreadable = false;
+    bool m_journalFileFailed = false;
+    std::optional<std::chrono::milliseconds> m_progressInterval { std::chrono::milliseconds(100) };
     /// What the automatic mode knows of a report besides its name: whether it waits for its
     /// writer to finish, was converted or failed, and how it looked then.
     struct ReportWatch {

@@ -63,6 +63,10 @@ public:
     /// (Windows refuses to open it without sharing write access); false where it cannot.
     virtual bool isBeingWritten(const std::string& /*path*/) { return false; }
 
+    /// Adds a line to the journal of the day, a text file beside the settings; "" on success,
+    /// else why not.
+    virtual std::string appendJournal(const std::string& line) = 0;
+
     /// The settings file, wherever this system keeps it (beside the program, or per user).
     virtual settings::SettingsFileRead readSettings() = 0;
     virtual settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) = 0;

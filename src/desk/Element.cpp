@@ -31,6 +31,8 @@ std::string_view elementName(Element element)
     case Element::StarFormat: return "StarFormat";
     case Element::StyleCamera: return "StyleCamera";
     case Element::statusLine: return "statusLine";
+    case Element::journal: return "journal";
+    case Element::returnCounts: return "returnCounts";
     case Element::TmpDrive: return "TmpDrive";
     case Element::TmpDir: return "TmpDir";
     case Element::TempName: return "TempName";

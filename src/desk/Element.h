@@ -33,7 +33,9 @@ enum class Element {
     Timer1, ///< on or off, and its period
     StarFormat,
     StyleCamera,
-    statusLine, ///< the latest failure or notice, under the other elements
+    statusLine, ///< the latest line of the journal, or the progress of a long batch
+    journal, ///< what was converted, failed or noticed, newest first
+    returnCounts, ///< how many races and athletes the return files hold
     // The hidden window that holds the temporary folder
     TmpDrive,
     TmpDir,

@@ -1,5 +1,6 @@
 #include "desk/SystemFileSystem.h"
 
+#include "desk/DayJournal.h"
 #include "desk/Pickers.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #ifndef _WIN32
@@ -344,6 +346,11 @@ std::int64_t SystemFileSystem::now()
     const auto since = std::chrono::system_clock::now().time_since_epoch();
 #endif
     return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+std::string SystemFileSystem::appendJournal(const std::string& line)
+{
+    return appendToDayJournal(m_settingsPlaces, line);
 }
 
 settings::SettingsFileRead SystemFileSystem::readSettings()

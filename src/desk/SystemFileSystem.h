@@ -28,6 +28,7 @@ public:
     std::string removeFile(const std::string& path) override;
     std::string timeOfDay() override;
     std::int64_t now() override;
+    std::string appendJournal(const std::string& line) override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 

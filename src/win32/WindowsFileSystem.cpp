@@ -1,5 +1,6 @@
 #include "win32/WindowsFileSystem.h"
 
+#include "desk/DayJournal.h"
 #include "settings/SettingsLine.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
@@ -394,6 +395,11 @@ std::int64_t WindowsFileSystem::now()
     FILETIME time {};
     GetSystemTimeAsFileTime(&time);
     return millisecondsOf(time);
+}
+
+std::string WindowsFileSystem::appendJournal(const std::string& line)
+{
+    return desk::appendToDayJournal(m_places, line);
 }
 
 bool WindowsFileSystem::isBeingWritten(const std::string& path)

@@ -38,6 +38,7 @@ public:
     std::string timeOfDay() override;
     std::int64_t now() override;
     bool isBeingWritten(const std::string& path) override;
+    std::string appendJournal(const std::string& line) override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 

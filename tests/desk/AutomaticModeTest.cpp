@@ -355,3 +355,98 @@ TEST_F(AutomaticMode, AResetLeavesTheModeRunningAndTheConvertedNamesKept)
 
 } // namespace
 } // namespace vexar::desktest
+
+namespace vexar::desktest {
+namespace {
+
+using desk::Element;
+
+// ---- the journal and the progress of a batch ---------------------------------------------------
+
+class Journal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* file : { R"(D:\Res\R12.cl)", R"(D:\Res\R13.cl)", R"(D:\Res\R14.cl)" })
+            m.fs.addFile(file);
+        m.fs.addFile(R"(E:\Ret\LSTRRSLT.txt)");
+        m.fs.settingsText = R"(;C:\Start;C:\Start;D:\Res;E:\Ret;C:\Start;0;)";
+        m.view.recordJournal = true;
+        m.startUp();
+    }
+
+    MemoryDesk m { text::PathStyle::windows(), R"(C:\Start)" };
+};
+
+TEST_F(Journal, EveryFailureAndNoticeIsALineWithItsTimeNewestFirstAndInTheDaysFile)
+{
+    m.fs.time = "10:15:00";
+    m.desk().fonctionautoClicked(); // nothing in memory can be converted: three failures
+    m.fs.time = "10:15:09";
+    m.desk().fileDoubleClicked(Element::Filelif, -1); // outside the list: nothing
+    ASSERT_EQ(m.desk().state().Filelif.names.size(), 1u);
+    m.desk().fileDoubleClicked(Element::Filelif, 0);
+
+    const std::deque<std::string>& lines = m.desk().state().journal;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "10:15:09  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    EXPECT_EQ(lines[1].substr(0, 18), "10:15:00  R14.cl :");
+    EXPECT_EQ(lines[3].substr(0, 18), "10:15:00  R12.cl :");
+    EXPECT_EQ(m.fs.journalLines, std::vector<std::string>(lines.rbegin(), lines.rend()))
+        << "the day's file holds the same lines, oldest first";
+    EXPECT_EQ(m.value(Element::statusLine), lines[0].substr(10)) << "the latest line is the status line";
+}
+
+TEST_F(Journal, KeepsABoundedNumberOfLinesInMemory)
+{
+    for (std::size_t i = 0; i < desk::Desk::kJournalLines + 5; ++i)
+        m.desk().cllifClicked(); // no report chosen: one failure each
+    EXPECT_EQ(m.desk().state().journal.size(), desk::Desk::kJournalLines);
+    EXPECT_EQ(m.fs.journalLines.size(), desk::Desk::kJournalLines + 5) << "the file keeps them all";
+}
+
+TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
+{
+    m.fs.journalError = "disque plein";
+    m.desk().fonctionautoClicked();
+    m.desk().cllifClicked();
+
+    const std::deque<std::string>& lines = m.desk().state().journal;
+    std::size_t said = 0;
+    for (const std::string& line : lines)
+        said += line.find("journal du jour non enregistr\xC3\xA9 : disque plein") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+    EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl,R14.cl") << "every report had its turn";
+}
+
+TEST_F(Journal, TheCountsOfTheReturnFilesStartAtNothing)
+{
+    EXPECT_EQ(m.value(Element::returnCounts), "Retour : 0 course, 0 athl\xC3\xA8te");
+}
+
+TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)
+{
+    m.desk().setProgressInterval(std::chrono::milliseconds(0));
+    m.view.recordJournal = false;
+    m.view.clear();
+    m.desk().fonctionautoClicked();
+
+    std::string progress;
+    for (const std::string& word : m.view.words()) {
+        if (word.rfind("progress:", 0) == 0)
+            progress += word + " ";
+    }
+    EXPECT_EQ(progress, "progress:0/3 progress:1/3 progress:2/3 ");
+    EXPECT_EQ(m.view.history(Element::statusLine).front(), "0 / 3 \xE2\x80\xA6");
+}
+
+TEST_F(Journal, NoProgressForASingleReportOrWhenTurnedOff)
+{
+    m.desk().setProgressInterval(std::nullopt);
+    m.view.clear();
+    m.desk().fonctionautoClicked();
+    EXPECT_EQ(m.view.dump().find("progress:"), std::string::npos);
+}
+
+} // namespace
+} // namespace vexar::desktest

@@ -50,6 +50,11 @@ public:
     std::string timeOfDay() override { return time; }
     // Reports the test drops count as written a minute before the mode looks at them.
     std::int64_t now() override { return SystemFileSystem::now() + nowAhead; }
+    std::string appendJournal(const std::string& line) override
+    {
+        journalLines.push_back(line);
+        return {};
+    }
     settings::SettingsFileRead readSettings() override
     {
         settings::SettingsFileRead read;
@@ -66,6 +71,7 @@ public:
 
     std::string time = "09:00:00";
     std::int64_t nowAhead = 60000;
+    std::vector<std::string> journalLines;
     std::string settingsLine;
 
 private:
@@ -195,7 +201,8 @@ TEST_F(ConversionRuns, StartConvertsEveryReportInNameOrderAndNamesTheLast)
     EXPECT_EQ(s().Filelif.names, std::vector<std::string> { "LSTRRSLT.txt" })
         << "the return file just written";
     EXPECT_TRUE(d.automaticModeRunning());
-    EXPECT_EQ(value(Element::statusLine), "");
+    EXPECT_EQ(value(Element::statusLine),
+        "10C0003.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour C0, s\xC3\xA9rie 003)");
 }
 
 TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTime)
@@ -290,9 +297,11 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
     d.fonctionautoClicked();
 
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceC }));
-    EXPECT_EQ(value(Element::statusLine),
-        "10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de titre (ligne "
-        "14)");
+    // Newest first: the report after it converted, the failure, the report before it.
+    ASSERT_EQ(s().journal.size(), 3u);
+    EXPECT_EQ(s().journal[1],
+        "09:00:00  10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de titre "
+        "(ligne 14)");
     EXPECT_TRUE(d.automaticModeRunning());
     EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl,10C0003.cl");
 
@@ -314,7 +323,8 @@ TEST_F(ConversionRuns, TheSameReportTwiceByHandGivesItsRecordsTwice)
     d.fileClicked(Element::Fichier2, row(Element::Fichier2, "2010101.cl"));
 
     d.cllifClicked();
-    ASSERT_EQ(value(Element::statusLine), "2010101.cl converti : 1 course, 6 athl\xC3\xA8tes");
+    ASSERT_EQ(value(Element::statusLine),
+        "2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, s\xC3\xA9rie 101)");
     d.cllifClicked();
 
     expectReturnFilesAsExpected();
@@ -342,7 +352,8 @@ TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConve
     EXPECT_EQ(value(Element::Timer1), "off/4000");
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB }));
     EXPECT_EQ(value(Element::List2), "10A0001.cl");
-    EXPECT_EQ(value(Element::statusLine), "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te");
+    EXPECT_EQ(value(Element::statusLine),
+        "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour B0, s\xC3\xA9rie 002)");
 
     d.fonctionautoClicked();
     EXPECT_TRUE(d.automaticModeRunning());
@@ -400,6 +411,33 @@ TEST_F(ConversionRuns, AResetWhileTheModeRunsLeavesItRunningAndTheNextReportStar
     EXPECT_EQ(returnFile("LSTRslt.txt"), crLf({ kHeader }));
 }
 
+// ---- the journal and the return files' counts ------------------------------------------------------
+
+TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollowTheReturnFiles)
+{
+    dropReport("10A0001.cl");
+    dropReport("2010101.cl", "lumiscope-indented-start-line.cl");
+    desk::Desk& d = openMeeting();
+    m_fs.time = "11:02:03";
+
+    d.fonctionautoClicked();
+
+    ASSERT_EQ(s().journal.size(), 2u);
+    EXPECT_EQ(s().journal[0],
+        "11:02:03  2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, s\xC3\xA9rie 101)");
+    EXPECT_EQ(s().journal[1],
+        "11:02:03  10A0001.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour A0, s\xC3\xA9rie 001)");
+    EXPECT_EQ(m_fs.journalLines, std::vector<std::string>(s().journal.rbegin(), s().journal.rend()));
+    EXPECT_EQ(value(Element::returnCounts), "Retour : 2 courses, 6 athl\xC3\xA8tes");
+
+    d.cllifClicked(); // the last one again, by hand
+    EXPECT_EQ(value(Element::returnCounts), "Retour : 3 courses, 12 athl\xC3\xA8tes");
+
+    d.fileDoubleClicked(Element::Filelif, 0);
+    EXPECT_EQ(value(Element::returnCounts), "Retour : 0 course, 0 athl\xC3\xA8te");
+    EXPECT_EQ(s().journal[0], "11:02:03  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+}
+
 // ---- reports still being written --------------------------------------------------------------
 
 class ReportsBeingWritten : public ConversionRuns {
@@ -436,7 +474,7 @@ TEST_F(ReportsBeingWritten, AReportGrowingOverThreeTicksIsConvertedOnceWholeAtTh
     expectReturnFilesAsExpected();
     EXPECT_EQ(value(Element::List2), "12F1JUM.cl");
     EXPECT_EQ(s().records.raceRecords.size(), 2u) << "converted once";
-    EXPECT_EQ(value(Element::statusLine), "");
+    EXPECT_EQ(value(Element::statusLine).substr(0, 21), "12F1JUM.cl converti :");
 }
 
 TEST_F(ReportsBeingWritten, AReportWrittenJustBeforeTheStartWaitsForTheNextLook)
@@ -541,7 +579,8 @@ TEST_F(ConversionRuns, ASmallMeetingFromStartToEnd)
         std::string::npos)
         << returnFile("LSTRRSLT.txt");
     EXPECT_EQ(value(Element::List2), "1010203.cl,12F1JUM.cl,2010101.cl,30A0001.cl");
-    EXPECT_EQ(value(Element::statusLine).substr(0, 12), "30A0001.cl :");
+    EXPECT_EQ(value(Element::statusLine).substr(0, 21), "2010101.cl converti :");
+    EXPECT_EQ(s().journal[1].substr(0, 22), "09:00:05  30A0001.cl :") << "the failure stays in the journal";
     EXPECT_EQ(value(Element::fonctionauto), "&Marche");
     EXPECT_EQ(value(Element::Heure), "En Attente");
 }

@@ -47,6 +47,9 @@ public:
     /// The file system's clock, in the milliseconds that file times count: files made with the
     /// default time were written long before it.
     std::int64_t clock = 1000000;
+    /// The lines the day's journal file received; when journalError is set, it takes none.
+    std::vector<std::string> journalLines;
+    std::string journalError;
 
     // The settings file: nothing there, a text to read, or a file that cannot be read.
     std::optional<std::string> settingsText;
@@ -74,6 +77,13 @@ public:
     std::string removeFile(const std::string& path) override;
     std::string timeOfDay() override { return time; }
     std::int64_t now() override { return clock; }
+    std::string appendJournal(const std::string& line) override
+    {
+        if (!journalError.empty())
+            return journalError;
+        journalLines.push_back(line);
+        return {};
+    }
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 

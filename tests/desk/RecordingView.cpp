@@ -79,6 +79,10 @@ std::string valueOf(const desk::DeskState& s, Element element)
         return s.StyleCamera;
     case Element::statusLine:
         return s.statusLine;
+    case Element::journal:
+        return s.journal.empty() ? std::string() : s.journal.front();
+    case Element::returnCounts:
+        return s.returnCounts;
     case Element::TmpDrive:
         return s.TmpDrive.drive;
     case Element::TmpDir:
@@ -108,6 +112,8 @@ void RecordingView::clear()
 
 void RecordingView::changed(Element element)
 {
+    if (!recordJournal && (element == Element::journal || element == Element::returnCounts))
+        return;
     note(std::string(desk::elementName(element)));
     if (m_desk)
         m_values[element].push_back(valueOf(m_desk->state(), element));

@@ -33,12 +33,16 @@ public:
 
     /// Every word since the last clear, separated by spaces.
     std::string dump() const;
+    const std::vector<std::string>& words() const { return m_words; }
     /// The values an element showed at each of its changes since the last clear.
     std::vector<std::string> history(desk::Element element) const;
     void clear();
 
     std::vector<Box> boxes;
     int endStatus = -1; ///< -1 while the program has not ended
+    /// The journal and the return files' counts follow every conversion and notice: the record
+    /// leaves them out unless a test asks for them.
+    bool recordJournal = false;
 
     // desk::DeskView
     void changed(desk::Element element) override;

@@ -429,16 +429,63 @@ TEST_F(StartUp, ATabClickClosesTheStartListWindowAndArrangesThePages)
     EXPECT_EQ(m.value(Element::tbsOptions), "0");
 }
 
-TEST_F(StartUp, CtrlTabWithTheSingleTabSelectsItAgain)
+TEST_F(StartUp, CtrlTabGoesToTheNextTabAndFromTheLastBackToTheFirst)
 {
     m.startUp();
     m.view.clear();
 
     m.desk().nextTab();
-    m.desk().tabClicked(1); // no second tab: nothing
-
-    EXPECT_EQ(m.view.dump(), "close:MSVexar tbsOptions");
+    EXPECT_EQ(m.value(Element::tbsOptions), "1");
+    m.desk().nextTab();
     EXPECT_EQ(m.value(Element::tbsOptions), "0");
+    m.desk().tabClicked(2); // no third tab: nothing
+
+    EXPECT_EQ(m.view.dump(), "close:MSVexar tbsOptions close:MSVexar tbsOptions");
+}
+
+struct TabRow {
+    const char* name;
+    int tab;
+    desk::Page startListPage;
+    desk::Page resultsPage;
+    bool cameraFormatShown;
+};
+
+class Tabs : public ::testing::TestWithParam<TabRow> { };
+
+TEST_P(Tabs, EachTabShowsItsPageAndPutsTheOtherOutOfTheWindowDisabled)
+{
+    const TabRow& row = GetParam();
+    WindowsMachine m;
+    m.startUp();
+    m.desk().tabClicked(1 - row.tab);
+    m.desk().tabClicked(row.tab);
+    const desk::DeskState& s = m.desk().state();
+    EXPECT_EQ(s.picOptions[0].left, row.startListPage.left);
+    EXPECT_EQ(s.picOptions[0].enabled, row.startListPage.enabled);
+    EXPECT_EQ(s.picOptions[1].left, row.resultsPage.left);
+    EXPECT_EQ(s.picOptions[1].enabled, row.resultsPage.enabled);
+    EXPECT_EQ(s.cameraFormatShown, row.cameraFormatShown);
+    EXPECT_EQ(s.tabs[std::size_t(row.tab)].page, row.tab == 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoTabs, Tabs,
+    ::testing::Values(TabRow { "Results", 0, { -20000, false }, { 0, true }, false },
+        TabRow { "StartList", 1, { 210, true }, { -20000, false }, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, StartUpShowsTheResultsTabWithItsCaptionsAndTheStartListPageOut)
+{
+    m.startUp();
+    const desk::DeskState& s = m.desk().state();
+    ASSERT_EQ(s.tabs.size(), 2u);
+    EXPECT_EQ(s.tabs[0].caption, "Fichier VEXAR -> SORVANE 2024");
+    EXPECT_EQ(s.tabs[1].caption, "Liste de d\xC3\xA9part *.evt -> Cam\xC3\xA9ra");
+    EXPECT_EQ(s.tbsOptions, 0);
+    EXPECT_EQ(s.picOptions[1].left, 0);
+    EXPECT_EQ(s.picOptions[0].left, -20000);
+    EXPECT_FALSE(s.picOptions[0].enabled);
+    EXPECT_FALSE(s.cameraFormatShown);
 }
 
 TEST_F(StartUp, TheVersionBoxAsksAndChangesNothing)

@@ -1,5 +1,6 @@
 // The system's file system as the desk sees it: the volumes of a system without drive letters,
 // the listing of a real folder, the folders it opens and the files it deletes.
+#include "desk/DayJournal.h"
 #include "desk/SystemFileSystem.h"
 
 #include "support/ScratchFolder.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -334,3 +336,35 @@ TEST_F(SystemFolders, DrivesAreLettersAndAShareLiesOnNone)
 
 } // namespace
 } // namespace vexar::desk
+
+namespace vexar::desktest {
+namespace {
+
+TEST(DayJournal, LinesGoToTodaysFileBesideTheSettingsAndFallBackToTheUserFolder)
+{
+    testsupport::ScratchFolder scratch("journal");
+    std::filesystem::create_directories(scratch / "user");
+    // The program's folder holds a file where the folder TmpVexar would go: it cannot take it.
+    std::ofstream(scratch / "program") << "not a folder";
+    settings::SettingsPlaces places { scratch / "program", scratch / "user" };
+
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:00  R12.cl converti"), "");
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:01  R13.cl converti"), "");
+
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch / "user" / "TmpVexar"))
+        written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u);
+    const std::string name = written[0].filename().string();
+    EXPECT_EQ(name.rfind("journal-", 0), 0u) << name;
+    EXPECT_EQ(name.size(), std::string("journal-2026-12-13.txt").size()) << name;
+    EXPECT_EQ(testsupport::ScratchFolder::read(written[0]), "09:00:00  R12.cl converti\r\n09:00:01  R13.cl converti\r\n");
+}
+
+TEST(DayJournal, NoPlaceThatTakesItSaysWhy)
+{
+    EXPECT_NE(desk::appendToDayJournal(settings::SettingsPlaces {}, "x"), "");
+}
+
+} // namespace
+} // namespace vexar::desktest
