@@ -996,6 +996,7 @@ void Desk::journal(const std::string& text)
 {
     const std::string line = m_fs.timeOfDay() + "  " + text;
     m_s.journal.push_front(line);
+    ++m_s.journalTotal;
     if (m_s.journal.size() > kJournalLines)
         m_s.journal.pop_back();
     // The journal file is the timing judge's record; a file that cannot be written never
@@ -1003,6 +1004,7 @@ void Desk::journal(const std::string& text)
     if (const std::string error = m_fs.appendJournal(line); !error.empty() && !m_journalFileFailed) {
         m_journalFileFailed = true;
         m_s.journal.push_front(m_fs.timeOfDay() + "  journal du jour non enregistr\xC3\xA9 : " + error);
+        ++m_s.journalTotal;
     }
     m_view.changed(Element::journal);
 }

@@ -85,6 +85,8 @@ struct DeskState {
     std::string statusLine;
     /// Time and text of each conversion and notice, newest first, at most kJournalLines.
     std::deque<std::string> journal;
+    /// The journal lines ever added: a window showing the journal adds the newest ones only.
+    std::size_t journalTotal = 0;
     std::string returnCounts;
 
     // The hidden window of the temporary folder
