@@ -997,8 +997,6 @@ void Desk::journal(const std::string& text)
     const std::string line = m_fs.timeOfDay() + "  " + text;
     m_s.journal.push_front(line);
     ++m_s.journalTotal;
-    if (m_s.journal.size() > kJournalLines)
-        m_s.journal.pop_back();
     // The journal file is the timing judge's record; a file that cannot be written never
     // stops a conversion, and is said once.
     if (const std::string error = m_fs.appendJournal(line); !error.empty() && !m_journalFileFailed) {
@@ -1006,6 +1004,8 @@ void Desk::journal(const std::string& text)
         m_s.journal.push_front(m_fs.timeOfDay() + "  journal du jour non enregistr\xC3\xA9 : " + error);
         ++m_s.journalTotal;
     }
+    while (m_s.journal.size() > kJournalLines)
+        m_s.journal.pop_back();
     m_view.changed(Element::journal);
 }
 
