@@ -772,6 +772,7 @@ void Desk::sweep(bool atStart)
         if (m_progressInterval && fresh.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
             lastProgress = Clock::now();
             m_s.statusLine = std::to_string(done) + " / " + std::to_string(fresh.size()) + " \xE2\x80\xA6";
+            m_s.statusIsProgress = true;
             m_view.changed(Element::statusLine);
             m_view.batchProgress(done, fresh.size());
         }
@@ -988,6 +989,7 @@ startlist::StartListOutcome Desk::runStartList()
 
 void Desk::showStatus(const std::string& text)
 {
+    m_s.statusIsProgress = false;
     setLabel(Element::statusLine, text);
     journal(text);
 }

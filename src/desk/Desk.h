@@ -83,6 +83,7 @@ struct DeskState {
     int StarFormat = 0; ///< 0 not ticked, 1 ticked, 2 indeterminate (only while the settings set it)
     std::string StyleCamera;
     std::string statusLine;
+    bool statusIsProgress = false; ///< the status line tells a long batch's progress, not a journal line
     /// Time and text of each conversion and notice, newest first, at most kJournalLines.
     std::deque<std::string> journal;
     /// The journal lines ever added: a window showing the journal adds the newest ones only.
