@@ -949,7 +949,7 @@ void Desk::showReturnCounts()
     // The lists hold the header first, once a conversion has put it there.
     const auto records = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
     setLabel(Element::returnCounts,
-        "Retour : " + counted(records(m_s.records.raceRecords), "course", "courses") + ", "
+        counted(records(m_s.records.raceRecords), "course", "courses") + ", "
             + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes"));
 }
 

@@ -45,7 +45,7 @@ struct DeskState {
     int tbsOptions = 0; ///< the selected tab, from 0
     /// The results page's tab, then the start-list page's.
     std::vector<Tab> tabs { { "Fichier VEXAR -> SORVANE 2024", "D\xC3\xA9" "finir les options du Fichier *.cl et *.txt", 1 },
-        { "Liste de d\xC3\xA9part *.evt -> Cam\xC3\xA9ra",
+        { "Liste *.evt -> Cam\xC3\xA9ra",
             "Convertir la liste de d\xC3\xA9part *.evt en Startlist.csv pour la cam\xC3\xA9ra", 0 } };
     /// Element 0 is the start-list page, element 1 the results page.
     std::array<Page, 2> picOptions { Page { -20000, false }, Page { 0, true } };

@@ -111,6 +111,8 @@ frmOptions::frmOptions(desk::DeskFileSystem& fileSystem, WindowEnvironment envir
     buildWindow();
     m_form2 = new Form2(this);
     m_desk = std::make_unique<desk::Desk>(m_fileSystem, *this);
+    for (const desk::Tab& tab : m_desk->state().tabs)
+        tbsOptions->setTabToolTip(tbsOptions->addTab(qs(tab.caption)), qs(tab.toolTip));
     connectElements();
     showAll();
     centreOnScreen();
@@ -146,8 +148,6 @@ void frmOptions::buildWindow()
     tbsOptions = place(new QTabBar(client), "tbsOptions", twips(360, 120, 6615, 375));
     tbsOptions->setExpanding(false);
     tbsOptions->setDrawBase(false);
-    tbsOptions->addTab(QStringLiteral("Fichier VEXAR -> SORVANE 2024"));
-    tbsOptions->setTabToolTip(0, QStringLiteral("D\u00e9finir les options du Fichier *.cl et *.txt"));
 
     buildStartListPage();
     buildResultsPage();
@@ -175,6 +175,8 @@ void frmOptions::buildResultsPage()
     Filelif = place(new FileList(Frame2), "Filelif", twips(2520, 360, 3135, 2040));
     Filelif->setToolTip(QStringLiteral("Fichier *.txt Retour Sorvane DoubleClik  Supprimer"));
     Flif = fittingLabel<PathLabel>(Frame2, "Flif", 2985, 2520, 6000);
+    returnCounts = place(new QLabel(Frame2), "returnCounts", twips(120, 2520, 2800, 240));
+    returnCounts->setToolTip(QStringLiteral("Courses et athl\u00e8tes que les fichiers de retour contiennent"));
     Listlif = hiddenList(Frame2, "Listlif", twips(1680, 2400, 2655, 450));
 
     cllif = place(new QPushButton(QStringLiteral("&Conv. cl -> txt"), page), "cllif", twips(2520, 6480, 1935, 375));
@@ -209,8 +211,6 @@ void frmOptions::buildStartListPage()
     Fcsv = fittingLabel<PathLabel>(Frame1, "Fcsv", 2985, 2520, 6000);
 
     evtcsv = place(new QPushButton(QStringLiteral("&Conv. evt -> csv"), page), "evtcsv", twips(2520, 6480, 1935, 375));
-    // No operation shows this page; its pickers still carry the settings and the start-list run.
-    page->hide();
 }
 
 void frmOptions::buildWindowElements()
@@ -240,10 +240,12 @@ void frmOptions::buildWindowElements()
     Label1->setFont(footerFont());
     Label1->setWordWrap(true);
 
-    statusLine = place(new QLabel(client), "statusLine", twips(120, 8880, 7470, 645));
-    statusLine->setWordWrap(true);
-    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    statusLine->setTextFormat(Qt::PlainText);
+    journal = place(new QListWidget(client), "journal", twips(120, 8880, 7470, 645));
+    journal->setSelectionMode(QAbstractItemView::NoSelection);
+    journal->setFocusPolicy(Qt::NoFocus);
+    journal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    journal->setTextElideMode(Qt::ElideRight);
+    journal->setToolTip(QStringLiteral("Journal de la r\u00e9union : le plus r\u00e9cent en haut"));
 }
 
 void frmOptions::connectElements()
@@ -296,8 +298,10 @@ void frmOptions::connectElements()
 
 void frmOptions::arrangeTabOrder()
 {
+    // The results page, then the start-list page: a page out of the window is disabled and
+    // skipped.
     QWidget* order[] = { cmdCancel, Unite2, Fichier2, Repertoire2, Drivelif, Dirlif, Filelif, cllif, fonctionauto,
-        tbsOptions };
+        tbsOptions, Unite, Fichier, Repertoire, Drivecsv, Dircsv, evtcsv, StarFormat };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     tbsOptions->setFocusPolicy(Qt::StrongFocus);
@@ -329,12 +333,42 @@ void frmOptions::showPages()
         tbsOptions->setCurrentIndex(s.tbsOptions);
     // Tab i + 1 shows page i: the selected tab's page comes into the window, enabled; the
     // others go out of it, disabled.
-    for (int i = 0; i < s.tabCount && i < int(picOptions.size()); ++i) {
-        QWidget* page = picOptions[std::size_t(i)];
-        const bool selected = s.tbsOptions == i;
-        page->move(pixels(selected ? 210 : -20000), page->y());
-        page->setEnabled(selected);
+    for (std::size_t i = 0; i < picOptions.size(); ++i) {
+        picOptions[i]->move(pixels(s.picOptions[i].left), picOptions[i]->y());
+        picOptions[i]->setEnabled(s.picOptions[i].enabled);
     }
+    StarFormat->setVisible(s.cameraFormatShown);
+    StyleCamera->setVisible(s.cameraFormatShown);
+}
+
+void frmOptions::showJournal()
+{
+    const desk::DeskState& s = m_desk->state();
+    delete m_progressRow;
+    m_progressRow = nullptr;
+    // Only the lines added since the list was last shown go in, at the top.
+    const std::size_t added = std::min(s.journalTotal - m_journalShown, s.journal.size());
+    for (std::size_t i = added; i-- > 0;) {
+        auto* row = new QListWidgetItem(qs(s.journal[i]));
+        row->setToolTip(row->text());
+        journal->insertItem(0, row);
+    }
+    while (journal->count() > int(s.journal.size()))
+        delete journal->takeItem(journal->count() - 1);
+    m_journalShown = s.journalTotal;
+}
+
+void frmOptions::showProgress()
+{
+    // The status line shows what the journal's top row does, except during a long batch.
+    const desk::DeskState& s = m_desk->state();
+    if (!s.statusIsProgress)
+        return;
+    if (!m_progressRow) {
+        m_progressRow = new QListWidgetItem();
+        journal->insertItem(0, m_progressRow);
+    }
+    m_progressRow->setText(qs(s.statusLine));
 }
 
 void frmOptions::mirrorRecords(QListWidget* box, const std::vector<std::string>& records)
@@ -403,10 +437,9 @@ void frmOptions::changed(Element element)
         break;
     }
     case Element::StyleCamera: StyleCamera->setText(qs(s.StyleCamera)); break;
-    case Element::statusLine:
-        statusLine->setText(qs(s.statusLine));
-        statusLine->setToolTip(qs(s.statusLine));
-        break;
+    case Element::statusLine: showProgress(); break;
+    case Element::journal: showJournal(); break;
+    case Element::returnCounts: returnCounts->setText(qs(s.returnCounts)); break;
     case Element::TmpDrive: m_form2->TmpDrive->show(s.TmpDrive); break;
     case Element::TmpDir: m_form2->TmpDir->show(s.TmpDir); break;
     case Element::TempName: m_form2->TempName->setText(qs(s.TempName)); break;
@@ -456,7 +489,8 @@ void frmOptions::endProgram(int exitStatus)
 
 void frmOptions::batchProgress(std::size_t, std::size_t)
 {
-    statusLine->repaint();
+    // Painted now, without handling any other event: the batch goes on at once.
+    journal->repaint();
 }
 
 void frmOptions::closeEvent(QCloseEvent* event)
@@ -482,7 +516,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event)
 
 QString frmOptions::statusText() const
 {
-    return statusLine->text();
+    return qs(m_desk->state().statusLine);
 }
 
 } // namespace vexar::qt

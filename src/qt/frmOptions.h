@@ -15,6 +15,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMessageBox;
 class QPushButton;
@@ -107,7 +108,10 @@ public:
     QPushButton* cmdCancel = nullptr;
     QCheckBox* StarFormat = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* statusLine = nullptr;
+    /// What was converted, failed or noticed, newest first, where a status line would be; its
+    /// top row shows a long batch's progress while it runs.
+    QListWidget* journal = nullptr;
+    QLabel* returnCounts = nullptr;
 
     /// The footer's text: four spaces, then the maker's name.
     static const QString kMakerLine;
@@ -135,6 +139,8 @@ private:
     void showAll();
     void showPages();
     void mirrorRecords(QListWidget* box, const std::vector<std::string>& records);
+    void showJournal();
+    void showProgress();
 
     desk::DeskFileSystem& m_fileSystem;
     WindowEnvironment m_environment;
@@ -143,6 +149,8 @@ private:
     QPointer<MSVexar> m_startListWindow;
     bool m_ended = false;
     bool m_showing = false;
+    std::size_t m_journalShown = 0; ///< journal lines ever added that the list shows
+    QListWidgetItem* m_progressRow = nullptr;
 };
 
 } // namespace vexar::qt

@@ -421,7 +421,7 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
 
 TEST_F(Journal, TheCountsOfTheReturnFilesStartAtNothing)
 {
-    EXPECT_EQ(m.value(Element::returnCounts), "Retour : 0 course, 0 athl\xC3\xA8te");
+    EXPECT_EQ(m.value(Element::returnCounts), "0 course, 0 athl\xC3\xA8te");
 }
 
 TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)

@@ -428,13 +428,13 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
     EXPECT_EQ(s().journal[1],
         "11:02:03  10A0001.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour A0, s\xC3\xA9rie 001)");
     EXPECT_EQ(m_fs.journalLines, std::vector<std::string>(s().journal.rbegin(), s().journal.rend()));
-    EXPECT_EQ(value(Element::returnCounts), "Retour : 2 courses, 6 athl\xC3\xA8tes");
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes");
 
     d.cllifClicked(); // the last one again, by hand
-    EXPECT_EQ(value(Element::returnCounts), "Retour : 3 courses, 12 athl\xC3\xA8tes");
+    EXPECT_EQ(value(Element::returnCounts), "3 courses, 12 athl\xC3\xA8tes");
 
     d.fileDoubleClicked(Element::Filelif, 0);
-    EXPECT_EQ(value(Element::returnCounts), "Retour : 0 course, 0 athl\xC3\xA8te");
+    EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athl\xC3\xA8te");
     EXPECT_EQ(s().journal[0], "11:02:03  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
 }
 

@@ -480,7 +480,7 @@ TEST_F(StartUp, StartUpShowsTheResultsTabWithItsCaptionsAndTheStartListPageOut)
     const desk::DeskState& s = m.desk().state();
     ASSERT_EQ(s.tabs.size(), 2u);
     EXPECT_EQ(s.tabs[0].caption, "Fichier VEXAR -> SORVANE 2024");
-    EXPECT_EQ(s.tabs[1].caption, "Liste de d\xC3\xA9part *.evt -> Cam\xC3\xA9ra");
+    EXPECT_EQ(s.tabs[1].caption, "Liste *.evt -> Cam\xC3\xA9ra");
     EXPECT_EQ(s.tbsOptions, 0);
     EXPECT_EQ(s.picOptions[1].left, 0);
     EXPECT_EQ(s.picOptions[0].left, -20000);

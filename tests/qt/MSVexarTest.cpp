@@ -33,6 +33,15 @@ QStringList itemsOf(const QListWidget* list)
 
 class StartListWindowTest : public MainWindowTest {
 protected:
+    // The start-list page comes into the window with its tab.
+    frmOptions& openOnTheStartListTab()
+    {
+        frmOptions& w = open();
+        QTest::mouseClick(w.tbsOptions, Qt::LeftButton, {}, w.tbsOptions->tabRect(1).center());
+        EXPECT_TRUE(w.evtcsv->isEnabled());
+        return w;
+    }
+
     // Opens the window with the start list chosen, clicks the button and waits for the run's end.
     void convertFromTheButton(frmOptions& w)
     {
@@ -58,7 +67,7 @@ TEST_F(StartListWindowTest, ButtonConvertsTheChosenStartListAndTheWindowClosesIt
     ASSERT_TRUE(QFile::copy(QStringLiteral(VEXAR_FIXTURES_DIR "/startlist/one-race-two-competitors.evt"),
         path("evt") + QStringLiteral("/R1.evt")));
     putSettings(lineWith(QStringLiteral("1")));
-    frmOptions& w = open();
+    frmOptions& w = openOnTheStartListTab();
     testing::clickRow(*w.Fichier, testing::rowOf(*w.Fichier, QStringLiteral("R1.evt")));
     ASSERT_EQ(w.NomFic->text(), path("evt") + QDir::separator() + QStringLiteral("R1.evt"));
 
@@ -85,7 +94,7 @@ TEST_F(StartListWindowTest, LumiscopeFormatSwapsTheNames)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VEXAR_FIXTURES_DIR "/startlist/one-race-two-competitors.evt"),
         path("evt") + QStringLiteral("/R1.evt")));
     putSettings(lineWith(QStringLiteral("0")));
-    frmOptions& w = open();
+    frmOptions& w = openOnTheStartListTab();
     testing::clickRow(*w.Fichier, testing::rowOf(*w.Fichier, QStringLiteral("R1.evt")));
     convertFromTheButton(w);
     EXPECT_EQ(contentsOf(path("cam") + QStringLiteral("/Startlist.csv")),
@@ -96,7 +105,7 @@ TEST_F(StartListWindowTest, LumiscopeFormatSwapsTheNames)
 TEST_F(StartListWindowTest, NoStartListChosenIsReportedInTheStatusLineAndWritesNothing)
 {
     putSettings(lineWith(QStringLiteral("1")));
-    frmOptions& w = open();
+    frmOptions& w = openOnTheStartListTab();
     ASSERT_EQ(w.NomFic->text(), path("evt") + QDir::separator())
         << "nothing selected: the label names the folder";
     convertFromTheButton(w);

@@ -212,37 +212,51 @@ TEST_F(MainWindowTest, VersionBoxAsksYesOrNoWithoutIconAndChangesNothing)
     EXPECT_FALSE(QDir(path("program/TmpVexar")).exists());
 }
 
-TEST_F(MainWindowTest, CtrlTabArrangesThePagesAgainAndCtrlShiftTabDoesNothing)
+TEST_F(MainWindowTest, CtrlTabBringsTheOtherPageInAndCtrlShiftTabDoesNothing)
 {
     frmOptions& w = open();
     QWidget* startListPage = w.picOptions[0];
     QWidget* resultsPage = w.picOptions[1];
-    EXPECT_EQ(startListPage->x(), pixels(210)) << "start-up arranges the pages";
-    EXPECT_TRUE(startListPage->isEnabled());
-    EXPECT_TRUE(startListPage->isHidden());
+    EXPECT_EQ(resultsPage->pos(), QPoint(0, pixels(480))) << "start-up shows the results page";
+    EXPECT_TRUE(resultsPage->isEnabled());
+    EXPECT_EQ(startListPage->x(), pixels(-20000)) << "the start-list page lies out of the window";
+    EXPECT_FALSE(startListPage->isEnabled());
+    EXPECT_FALSE(w.StarFormat->isVisible());
 
-    startListPage->move(300, startListPage->y());
-    startListPage->setEnabled(false);
     QTest::keyClick(w.Fichier2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(w.Fichier2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(w.Fichier2, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(startListPage->x(), 300);
-    EXPECT_FALSE(startListPage->isEnabled());
+    EXPECT_EQ(w.tbsOptions->currentIndex(), 0);
+    EXPECT_EQ(startListPage->x(), pixels(-20000));
 
     QTest::keyClick(w.Fichier2, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(w.tbsOptions->currentIndex(), 0);
-    EXPECT_EQ(startListPage->x(), pixels(210));
+    EXPECT_EQ(w.tbsOptions->currentIndex(), 1);
+    EXPECT_EQ(startListPage->pos(), QPoint(pixels(210), pixels(480)));
     EXPECT_TRUE(startListPage->isEnabled());
-    EXPECT_TRUE(startListPage->isHidden()) << "the start-list page is never shown";
-    EXPECT_EQ(resultsPage->pos(), QPoint(0, pixels(480))) << "the results page is never moved";
+    EXPECT_EQ(resultsPage->x(), pixels(-20000));
+    EXPECT_FALSE(resultsPage->isEnabled());
+    EXPECT_TRUE(w.StarFormat->isVisible()) << "the camera format goes with the start-list page";
+    EXPECT_TRUE(w.StyleCamera->isVisible());
+
+    QTest::keyClick(w.Fichier, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w.tbsOptions->currentIndex(), 0);
+    EXPECT_EQ(resultsPage->pos(), QPoint(0, pixels(480)));
+    EXPECT_FALSE(w.StarFormat->isVisible());
 }
 
-TEST_F(MainWindowTest, ClickOnTheTabArrangesThePages)
+TEST_F(MainWindowTest, AClickOnTheSecondTabShowsTheStartListPageAndItsButtonConverts)
 {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXAR_FIXTURES_DIR "/startlist/one-race-two-competitors.evt"),
+        path("evt") + QStringLiteral("/R1.evt")));
+    putSettings(lineWith(QStringLiteral("1")));
     frmOptions& w = open();
-    w.picOptions[0]->move(300, w.picOptions[0]->y());
-    QTest::mouseClick(w.tbsOptions, Qt::LeftButton, {}, w.tbsOptions->tabRect(0).center());
-    EXPECT_EQ(w.picOptions[0]->x(), pixels(210));
+    QTest::mouseClick(w.tbsOptions, Qt::LeftButton, {}, w.tbsOptions->tabRect(1).center());
+    ASSERT_EQ(w.picOptions[0]->x(), pixels(210));
+    testing::clickRow(*w.Fichier, testing::rowOf(*w.Fichier, QStringLiteral("R1.evt")));
+    EXPECT_EQ(w.NomFic->text(), path("evt") + sep + QStringLiteral("R1.evt"));
+    QTest::mouseClick(w.evtcsv, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.startListWindow() == nullptr; }, 10000));
+    EXPECT_TRUE(QFile::exists(path("cam") + QStringLiteral("/Startlist.csv")));
 }
 
 TEST_F(MainWindowTest, ClicksOnTheCameraBoxTickItAndSetItsCaption)
@@ -331,16 +345,17 @@ TEST_F(MainWindowTest, EveryElementIsThereWithItsCaptionToolTipAndVisibility)
         { "List2", "", "", false },
         { "List3", "", "", false },
         { "ListTemps", "", "", false },
-        { "fraSample1", "R\u00e9pertoire Fichier *.evt", "", false },
-        { "Unite", "", "", false },
-        { "Repertoire", "", "Cliquer une fois pour raffraichir", false },
-        { "Fichier", "", "Liste des fichiers Startlist Pendra *.evt", false },
-        { "NomFic", "", "", false },
-        { "Frame1", "R\u00e9pertoire Fichier Starlist.csv", "", false },
-        { "Drivecsv", "", "", false },
-        { "Dircsv", "", "", false },
-        { "Fcsv", "", "", false },
-        { "evtcsv", "&Conv. evt -> csv", "", false },
+        // on the start-list page, out of the window until its tab is chosen
+        { "fraSample1", "R\u00e9pertoire Fichier *.evt", "", true },
+        { "Unite", "", "", true },
+        { "Repertoire", "", "Cliquer une fois pour raffraichir", true },
+        { "Fichier", "", "Liste des fichiers Startlist Pendra *.evt", true },
+        { "NomFic", "", "", true },
+        { "Frame1", "R\u00e9pertoire Fichier Starlist.csv", "", true },
+        { "Drivecsv", "", "", true },
+        { "Dircsv", "", "", true },
+        { "Fcsv", "", "", true },
+        { "evtcsv", "&Conv. evt -> csv", "", true },
         { "fonctionauto", "&Marche", "Enclenche la Fonction Auto pour les *.cl et *.lif", true },
         { "Heure", "", "", true },
         { "NomFic3", "", "", true },
@@ -352,10 +367,11 @@ TEST_F(MainWindowTest, EveryElementIsThereWithItsCaptionToolTipAndVisibility)
     frmOptions& w = open();
     EXPECT_EQ(w.objectName(), QStringLiteral("frmOptions"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Programme de Conversion Vexar -> Sorvane 2024"));
-    EXPECT_EQ(w.tbsOptions->count(), 1);
+    EXPECT_EQ(w.tbsOptions->count(), 2);
     EXPECT_EQ(w.tbsOptions->tabText(0), QStringLiteral("Fichier VEXAR -> SORVANE 2024"));
     EXPECT_EQ(
         w.tbsOptions->tabToolTip(0), QStringLiteral("D\u00e9finir les options du Fichier *.cl et *.txt"));
+    EXPECT_EQ(w.tbsOptions->tabText(1), QStringLiteral("Liste *.evt -> Cam\u00e9ra"));
     EXPECT_EQ(element<QTimer>(w, "Timer1"), w.Timer1);
     for (const ElementCase& e : elements) {
         const QWidget* widget = element(w, e.name);
@@ -439,11 +455,11 @@ TEST_F(MainWindowTest, WindowIsBlackWithWhiteText)
     EXPECT_EQ(label.pixelColor(label.width() - 1, 0), QColor(Qt::black));
 }
 
-TEST_F(MainWindowTest, StatusLineLiesUnderTheOtherElementsInsideTheClientArea)
+TEST_F(MainWindowTest, TheJournalLiesUnderTheOtherElementsInsideTheClientArea)
 {
     frmOptions& w = open();
     QWidget* client = w.centralWidget();
-    const QWidget* status = element(w, "statusLine");
+    const QWidget* status = element(w, "journal");
     ASSERT_EQ(status->parentWidget(), client);
     EXPECT_TRUE(status->isVisible());
     EXPECT_LE(status->geometry().bottom(), client->height());
@@ -452,10 +468,21 @@ TEST_F(MainWindowTest, StatusLineLiesUnderTheOtherElementsInsideTheClientArea)
             continue;
         EXPECT_LE(child->geometry().bottom(), status->geometry().top()) << child->objectName().toStdString();
     }
-    // A manual conversion with no report chosen: the desk's failure reaches the line.
+    // A manual conversion with no report chosen, twice: the desk's failures reach the journal,
+    // newest first.
+    w.cllif->click();
     w.cllif->click();
     EXPECT_FALSE(w.statusText().isEmpty());
-    EXPECT_EQ(w.statusLine->toolTip(), w.statusText());
+    ASSERT_EQ(w.journal->count(), 2);
+    EXPECT_TRUE(w.journal->item(0)->text().endsWith(w.statusText())) << w.journal->item(0)->text().toStdString();
+    EXPECT_EQ(w.journal->item(0)->toolTip(), w.journal->item(0)->text());
+}
+
+TEST_F(MainWindowTest, TheReturnFilesCountsShowBesideTheReturnFolder)
+{
+    frmOptions& w = open();
+    EXPECT_EQ(w.returnCounts->text(), QStringLiteral("0 course, 0 athl\u00e8te"));
+    EXPECT_EQ(w.returnCounts->parentWidget(), w.Frame2);
 }
 
 TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
