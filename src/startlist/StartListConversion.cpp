@@ -4,11 +4,13 @@
 #include "startlist/StartListReader.h"
 #include "startlist/TemporaryStartList.h"
 #include "text/Encoding.h"
+#include "text/InputText.h"
 #include "text/PathStyle.h"
 #include "text/TextFile.h"
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace vexar::startlist {
 namespace {
@@ -60,13 +62,20 @@ StartListOutcome convertStartList(const StartListInput& input)
         outcome.failure = "aucune liste de départ n'est choisie";
         return outcome;
     }
-    const text::FileRead file = text::readFile(text::pathFromUtf8(input.startListFile));
+    text::FileRead file = text::readFile(text::pathFromUtf8(input.startListFile));
     if (!file.ok()) {
         outcome.failure = input.startListFile + " : lecture impossible (" + file.error + ")";
         return outcome;
     }
+    const text::InputText contents = text::windows1252Text(std::move(file.bytes));
+    if (!contents.ok()) {
+        outcome.failure = input.startListFile + " : lecture impossible (" + contents.failure + ")";
+        return outcome;
+    }
+    if (!contents.warning.empty())
+        outcome.warnings.push_back(input.startListFile + " : " + contents.warning);
 
-    StartListReading reading = readStartList(file.bytes, input.starFormat);
+    StartListReading reading = readStartList(contents.bytes, input.starFormat);
     writeTemporaryFiles(input, reading, outcome);
     if (reading.ok()) {
         const std::string path = text::PathStyle::native().join(input.cameraFolder, kCameraStartListName);

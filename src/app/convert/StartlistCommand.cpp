@@ -82,6 +82,8 @@ int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out,
         err << kPrefix << "avertissement : la clé de course \"" << printableKey(key)
             << "\" ne peut pas nommer un fichier, aucun fichier temporaire pour elle\n";
     }
+    for (const std::string& warning : outcome.warnings)
+        err << kPrefix << "avertissement : " << warning << '\n';
     for (const std::string& failure : outcome.writeFailures)
         err << kPrefix << failure << '\n';
     if (!outcome.ok()) {
