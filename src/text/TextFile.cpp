@@ -88,6 +88,20 @@ std::string tooLarge(std::size_t limit)
 
 #ifdef _WIN32
 using NativeSize = unsigned int;
+
+void clearLastError()
+{
+    errno = 0;
+    _doserrno = 0;
+}
+
+// The C runtime folds many system codes into one errno value; the system's own code says more.
+std::string lastErrorReason()
+{
+    if (_doserrno != 0)
+        return systemReason(std::error_code(static_cast<int>(_doserrno), std::system_category()));
+    return systemReason(errno ? errno : EIO);
+}
 constexpr NativeSize kMaxChunk = 1u << 30;
 
 int openForReading(const fs::path& path)
@@ -168,6 +182,16 @@ void pushFolderToDisk(const fs::path&)
     // NTFS journals the rename itself; a folder cannot be flushed through the C runtime.
 }
 #else
+void clearLastError()
+{
+    errno = 0;
+}
+
+std::string lastErrorReason()
+{
+    return systemReason(errno ? errno : EIO);
+}
+
 int openForReading(const fs::path& path)
 {
     // O_NONBLOCK: opening a pipe must not wait for a writer; the file's kind is checked next.
@@ -344,14 +368,14 @@ std::string writeTemporaryFile(const fs::path& target, std::string_view contents
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temporary = temporaryNameIn(folder);
+        clearLastError();
         fd = createNew(temporary);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0) {
-        const int error = errno;
         temporary.clear();
-        return systemReason(error);
+        return lastErrorReason();
     }
 
     int error = 0;
@@ -400,9 +424,10 @@ FileRead readFile(const fs::path& path, std::size_t sizeLimit)
         return result;
     }
 
+    clearLastError();
     const int fd = openForReading(path);
     if (fd < 0) {
-        result.error = systemReason(errno);
+        result.error = lastErrorReason();
         return result;
     }
     std::uint64_t size = 0;
