@@ -50,9 +50,12 @@ std::string withoutCarriageReturns(std::string text)
 
 } // namespace
 
-CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
+CommandRun runConvert(
+    const std::vector<std::string>& words, const fs::path& scratch, const fs::path& workingFolder)
 {
     std::wstring command = quoted(fs::path(VEXAR_CONVERT).make_preferred().wstring());
+    if (!workingFolder.empty())
+        command = L"cd /d " + quoted(workingFolder.wstring()) + L" && " + command;
     for (const auto& word : words)
         command += L" " + quoted(wide(word));
     command += L" >" + quoted((scratch / "out").wstring()) + L" 2>" + quoted((scratch / "err").wstring());
@@ -82,9 +85,12 @@ std::string quoted(const std::string& word)
 
 } // namespace
 
-CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
+CommandRun runConvert(
+    const std::vector<std::string>& words, const fs::path& scratch, const fs::path& workingFolder)
 {
     std::string command = quoted(VEXAR_CONVERT);
+    if (!workingFolder.empty())
+        command = "cd " + quoted(workingFolder.string()) + " && " + command;
     for (const auto& word : words)
         command += " " + quoted(word);
     command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());

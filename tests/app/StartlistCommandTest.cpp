@@ -82,6 +82,21 @@ TEST_F(StartlistCommand, SkippedRaceKeyIsAWarningNotAFailure)
     EXPECT_TRUE(fs::is_empty(m_root / "temp"));
 }
 
+TEST_F(StartlistCommand, Utf8StartListIsConvertedWithAWarning)
+{
+    const std::string file
+        = startList("utf8.evt", "\xEF\xBB\xBF" + kOneRace + "13,4,1,100m \xE4\xB8\xAD\r\n");
+
+    const CommandRun result = run({ "--camera", camera(), "--temp", temp(), file });
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+        "vexar-convert: avertissement : " + file
+            + " : fichier lu en UTF-8 : 1 caractère que Windows-1252 ne peut pas écrire est devenu « ? »\n");
+    EXPECT_TRUE(fs::exists(m_root / "temp" / "Temp12F1JUM"));
+    EXPECT_THAT(readAll(m_root / "camera" / "Startlist.csv"), ::testing::StartsWith("\r\n\r\n12F1JUM;"));
+}
+
 TEST_F(StartlistCommand, StoppedRunSaysWhichFileLineAndWhy)
 {
     const std::string file = startList("short.evt", kOneRace + "13,4,1\r\n");
