@@ -41,15 +41,19 @@ void writeTemporaryFiles(
         prefixEnds.push_back(prefixEnds.back() + line.size() + 2);
     const std::string joined = text::joinLines(reading.temporaryLines);
 
+    std::vector<text::FileReplacement> files;
+    files.reserve(reading.temporaryFiles.size());
     for (const TemporaryFileEnd& file : reading.temporaryFiles) {
-        const std::filesystem::path path = temporaryFilePath(input.tempFolder, file.raceKey);
-        const std::string reason
-            = text::replaceFile(path, std::string_view(joined).substr(0, prefixEnds[file.lineCount]));
-        if (reason.empty())
-            outcome.filesWritten.push_back(text::utf8FromPath(path));
+        files.push_back({ temporaryFilePath(input.tempFolder, file.raceKey),
+            std::string_view(joined).substr(0, prefixEnds[file.lineCount]) });
+    }
+    const std::vector<std::string> reasons = text::replaceEachFile(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (reasons[i].empty())
+            outcome.filesWritten.push_back(text::utf8FromPath(files[i].path));
         else
             outcome.writeFailures.push_back(
-                text::utf8FromPath(path) + " : écriture impossible (" + reason + ")");
+                text::utf8FromPath(files[i].path) + " : écriture impossible (" + reasons[i] + ")");
     }
 }
 

@@ -181,6 +181,22 @@ void pushFolderToDisk(const fs::path&)
 {
     // NTFS journals the rename itself; a folder cannot be flushed through the C runtime.
 }
+
+// Windows pushes a file system at once only for an administrator: each file goes on its own.
+bool canPushTogether()
+{
+    return false;
+}
+
+bool pushTogether(const std::vector<fs::path>&)
+{
+    return false;
+}
+
+std::string pushFileToDisk(const fs::path&)
+{
+    return {};
+}
 #else
 void clearLastError()
 {
@@ -265,6 +281,46 @@ void pushFolderToDisk(const fs::path& folder)
     ::fsync(fd);
     ::close(fd);
 }
+
+bool canPushTogether()
+{
+#ifdef __linux__
+    return true;
+#else
+    return false;
+#endif
+}
+
+// Pushes the file systems holding the folders to the disk, each in one call; false when a
+// file system cannot, and each file must go on its own.
+bool pushTogether(const std::vector<fs::path>& folders)
+{
+#ifdef __linux__
+    for (const fs::path& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const int pushed = ::syncfs(fd);
+        ::close(fd);
+        if (pushed != 0)
+            return false;
+    }
+    return true;
+#else
+    (void)folders;
+    return false;
+#endif
+}
+
+std::string pushFileToDisk(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error == 0 ? std::string() : systemReason(error);
+}
 #endif
 
 // ---- temporary files
@@ -314,6 +370,17 @@ fs::path temporaryNameIn(const fs::path& folder)
     return folder / name;
 }
 
+std::vector<fs::path> foldersOf(const std::vector<FileReplacement>& files)
+{
+    std::vector<fs::path> folders;
+    for (const FileReplacement& file : files) {
+        fs::path folder = folderOf(file.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
 // Removes the temporary files a killed run left in the folder; a folder is looked through
 // at most once a minute by one process.
 void removeStrayTemporaryFiles(const fs::path& folder)
@@ -353,7 +420,8 @@ void removeStrayTemporaryFiles(const fs::path& folder)
 
 // Writes contents to a new temporary file beside target and pushes it to the disk; gives
 // the reason of a failure, with nothing left behind.
-std::string writeTemporaryFile(const fs::path& target, std::string_view contents, fs::path& temporary)
+std::string writeTemporaryFile(
+    const fs::path& target, std::string_view contents, fs::path& temporary, bool flushNow)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
@@ -390,7 +458,7 @@ std::string writeTemporaryFile(const fs::path& target, std::string_view contents
         }
         done += static_cast<std::size_t>(count);
     }
-    if (error == 0 && g_flushToDisk.load(std::memory_order_relaxed) && pushToDisk(fd) != 0)
+    if (error == 0 && flushNow && pushToDisk(fd) != 0)
         error = errno;
     if (closeFile(fd) != 0 && error == 0)
         error = errno;
@@ -470,7 +538,8 @@ ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& file
     std::vector<fs::path> temporaries(files.size());
     bool allWritten = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        outcome.reasons[i] = writeTemporaryFile(files[i].path, files[i].contents, temporaries[i]);
+        outcome.reasons[i] = writeTemporaryFile(
+            files[i].path, files[i].contents, temporaries[i], g_flushToDisk.load(std::memory_order_relaxed));
         allWritten = allWritten && outcome.reasons[i].empty();
     }
     if (allWritten && files.size() > 1) {
@@ -496,16 +565,42 @@ ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& file
     outcome.replaced = renamed == files.size();
 
     if (renamed > 0 && g_flushToDisk.load(std::memory_order_relaxed)) {
-        std::vector<fs::path> folders;
-        for (std::size_t i = 0; i < renamed; ++i) {
-            const fs::path folder = folderOf(files[i].path);
-            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-                folders.push_back(folder);
-        }
-        for (const fs::path& folder : folders)
+        for (const fs::path& folder : foldersOf(files))
             pushFolderToDisk(folder);
     }
     return outcome;
+}
+
+std::vector<std::string> replaceEachFile(const std::vector<FileReplacement>& files)
+{
+    std::vector<std::string> reasons(files.size());
+    std::vector<fs::path> temporaries(files.size());
+    const bool flush = g_flushToDisk.load(std::memory_order_relaxed);
+    // Pushing every file to the disk on its own costs a disk round trip each; where the
+    // system can push a whole file system at once, that is done once for all of them.
+    bool pushedTogether = false;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        reasons[i] = writeTemporaryFile(
+            files[i].path, files[i].contents, temporaries[i], flush && !canPushTogether());
+    if (flush && canPushTogether())
+        pushedTogether = pushTogether(foldersOf(files));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!reasons[i].empty())
+            continue;
+        if (flush && canPushTogether() && !pushedTogether)
+            reasons[i] = pushFileToDisk(temporaries[i]);
+        if (reasons[i].empty())
+            reasons[i] = renameOver(temporaries[i], files[i].path);
+        if (!reasons[i].empty()) {
+            std::error_code ec;
+            fs::remove(temporaries[i], ec);
+        }
+    }
+    if (flush) {
+        for (const fs::path& folder : foldersOf(files))
+            pushFolderToDisk(folder);
+    }
+    return reasons;
 }
 
 std::string replaceFile(const fs::path& path, std::string_view contents)

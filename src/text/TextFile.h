@@ -64,6 +64,12 @@ struct ReplacementOutcome {
 /// "~name.tmpN-N" files of earlier versions) once they are ten minutes old.
 ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& files);
 
+/// Replaces each file of the list on its own, as replaceFile() does, in the list's order (a
+/// later file wins over an earlier one of the same name). The files are pushed to the disk
+/// together where the system allows it, so that a run writing many files pays for it about
+/// once. Gives one reason per file, empty for each file replaced.
+std::vector<std::string> replaceEachFile(const std::vector<FileReplacement>& files);
+
 /// Replaces the file at path with contents, as replaceFilesTogether() does for a group of
 /// one. A file marked read-only is not replaced. On failure the old file is left as it was,
 /// the temporary file is removed, and the reason is returned; on success the result is empty.

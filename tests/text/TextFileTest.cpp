@@ -219,6 +219,21 @@ TEST_F(TextFileOnDisk, FilesOfAGroupAreAllReplacedOrNone)
     EXPECT_EQ(filesIn(m_dir), 2u);
 }
 
+TEST_F(TextFileOnDisk, FilesOfAListAreEachReplacedOnTheirOwnInOrder)
+{
+    ASSERT_EQ(replaceFile(m_dir / "out.txt", "old"), "");
+    fs::permissions(
+        m_dir / "out.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const std::vector<std::string> reasons = replaceEachFile(
+        { { m_dir / "a.txt", "first a" }, { m_dir / "out.txt", "new" }, { m_dir / "a.txt", "second a" } });
+
+    EXPECT_EQ(reasons, (std::vector<std::string> { "", "le fichier est en lecture seule", "" }));
+    EXPECT_EQ(contentsOf(m_dir / "a.txt"), "second a");
+    EXPECT_EQ(contentsOf(m_dir / "out.txt"), "old");
+    EXPECT_EQ(filesIn(m_dir), 2u) << "no temporary file may stay behind";
+}
+
 // The longest name a file of this folder can have: 255 characters, and on Windows the whole
 // path within 259.
 std::size_t longestNameIn(const fs::path& folder)
