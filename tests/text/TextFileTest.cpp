@@ -292,7 +292,11 @@ TEST_P(StrayTemporaryFile, GoesAtTheNextWriteOnlyWhenItIsOurs)
         fs::create_directory(entry);
     else
         std::ofstream(entry, std::ios::binary) << "left by a killed run";
-    fs::last_write_time(entry, fs::file_time_type::clock::now() - std::chrono::minutes(c.minutesOld));
+    std::error_code ec;
+    fs::last_write_time(entry, fs::file_time_type::clock::now() - std::chrono::minutes(c.minutesOld), ec);
+    if (ec && c.isFolder)
+        GTEST_SKIP() << "this system cannot date a folder: " << ec.message();
+    ASSERT_FALSE(ec) << ec.message();
 
     ASSERT_EQ(replaceFile(folder.root() / "LSTRslt.txt", "new"), "");
 
