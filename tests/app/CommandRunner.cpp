@@ -79,7 +79,8 @@ std::string withoutCarriageReturns(std::string text)
 CommandRun runConvert(
     const std::vector<std::string>& words, const fs::path& scratch, const fs::path& workingFolder)
 {
-    std::wstring command = quoted(fs::path(VEXAR_CONVERT).make_preferred().wstring());
+    // absolute before the folder changes: the path may lack its drive
+    std::wstring command = quoted(fs::absolute(fs::path(VEXAR_CONVERT)).make_preferred().wstring());
     for (const auto& word : words)
         command += L" " + quoted(wide(word));
     command += L" >" + quoted((scratch / "out").wstring()) + L" 2>" + quoted((scratch / "err").wstring());
