@@ -1,6 +1,8 @@
 // One results conversion late in a big meeting (1,000 races and about 15,000 athlete records
 // already in the lists), against writing the same number of bytes to the same folder; and
-// one conversion of a 30-athlete report into empty lists.
+// one conversion of a 30-athlete report into empty lists. The conversion and the atomic
+// replacement run with the files pushed to the disk before their rename (flushed:1, as the
+// program always does) and without (flushed:0), to show what surviving a power cut costs.
 #include "results/ResultsConversion.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
@@ -89,8 +91,21 @@ std::size_t bytesOfReturnFiles(const results::ReturnRecordLists& lists)
     return text::joinLines(lists.raceRecords).size() + text::joinLines(lists.athleteRecords).size();
 }
 
+// Sets whether written files are pushed to the disk for one benchmark, and back after it.
+class FlushForBenchmark {
+public:
+    explicit FlushForBenchmark(const benchmark::State& state)
+    {
+        text::setFlushToDiskForMeasurement(state.range(0) != 0);
+    }
+    ~FlushForBenchmark() { text::setFlushToDiskForMeasurement(true); }
+    FlushForBenchmark(const FlushForBenchmark&) = delete;
+    FlushForBenchmark& operator=(const FlushForBenchmark&) = delete;
+};
+
 void BM_ConversionLateInAMeeting(benchmark::State& state)
 {
+    const FlushForBenchmark flush(state);
     Scene& s = scene();
     results::ReturnRecordLists lists = s.meeting;
     const std::size_t races = lists.raceRecords.size();
@@ -113,7 +128,7 @@ void BM_ConversionLateInAMeeting(benchmark::State& state)
     state.counters["athleteRecords"] = static_cast<double>(athletes - 1);
     state.counters["bytesWritten"] = static_cast<double>(written);
 }
-BENCHMARK(BM_ConversionLateInAMeeting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConversionLateInAMeeting)->ArgName("flushed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The two return files as that conversion writes them, byte for byte.
 std::vector<std::string> sameContents()
@@ -145,6 +160,7 @@ BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
 // rename over the old one).
 void BM_ReplaceSameBytes(benchmark::State& state)
 {
+    const FlushForBenchmark flush(state);
     const std::vector<std::string> contents = sameContents();
     const fs::path files[]
         = { scene().folder / "ret" / "plain-race.txt", scene().folder / "ret" / "plain-athlete.txt" };
@@ -153,7 +169,7 @@ void BM_ReplaceSameBytes(benchmark::State& state)
             benchmark::DoNotOptimize(text::replaceFile(files[i], contents[i]));
     }
 }
-BENCHMARK(BM_ReplaceSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceSameBytes)->ArgName("flushed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_Conversion30Athletes(benchmark::State& state)
 {

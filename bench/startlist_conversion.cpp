@@ -6,6 +6,7 @@
 #include "startlist/StartListConversion.h"
 #include "startlist/StartListReader.h"
 #include "text/Encoding.h"
+#include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,8 @@ void BM_ConvertStartList(benchmark::State& state)
     input.tempFolder = vexar::text::utf8FromPath(root / "temp");
     input.cameraFolder = vexar::text::utf8FromPath(root / "camera");
 
+    // flushed:1 pushes every file to the disk before its rename, as the program does
+    vexar::text::setFlushToDiskForMeasurement(state.range(1) != 0);
     std::uintmax_t written = 0;
     std::size_t files = 0;
     for (auto _ : state) {
@@ -88,9 +91,14 @@ void BM_ConvertStartList(benchmark::State& state)
     state.counters["files"] = static_cast<double>(files);
     state.counters["MB_written"] = static_cast<double>(written) / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written));
+    vexar::text::setFlushToDiskForMeasurement(true);
     fs::remove_all(root);
 }
-BENCHMARK(BM_ConvertStartList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvertStartList)
+    ->ArgNames({ "lines", "flushed" })
+    ->ArgsProduct({ { 2000, 20000 }, { 1, 0 } })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "results/ResultsConversion.h"
 
 #include "text/Encoding.h"
+#include "text/InputText.h"
 #include "text/PathStyle.h"
 #include "text/Spaces.h"
 #include "text/TextFile.h"
@@ -176,7 +177,14 @@ ResultsConversionResult readResultsReport(std::string_view reportBytes, std::str
     bool starFormat, const TemporaryStartListSource& temporaryStartList, ReturnRecordLists& lists)
 {
     ensureRecordHeaders(lists);
-    return ReportRun(fileName, starFormat, temporaryStartList, lists).run(reportBytes);
+    text::InputText report = text::windows1252Text(std::string(reportBytes));
+    if (!report.ok())
+        return failed("le fichier de résultats ne peut pas être lu : " + report.failure);
+    ResultsConversionResult result
+        = ReportRun(fileName, starFormat, temporaryStartList, lists).run(report.bytes);
+    if (!report.warning.empty())
+        result.warnings.push_back(std::move(report.warning));
+    return result;
 }
 
 ResultsConversionResult convertResultsReport(const ResultsConversionInput& input, ReturnRecordLists& lists)
@@ -201,7 +209,7 @@ ResultsConversionResult convertResultsReport(const ResultsConversionInput& input
     if (!result.ok())
         return result;
 
-    for (const std::string& failure : writeReturnFiles(lists, input.returnFolder)) {
+    for (const std::string& failure : writeReturnFiles(lists, input.returnFolder, input.returnFolderText)) {
         if (!result.failure.empty())
             result.failure += " ; ";
         result.failure += failure;

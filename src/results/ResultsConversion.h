@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexar::results {
 
@@ -18,6 +19,9 @@ struct ResultsConversionInput {
     std::string returnFolder; ///< where LSTRRSLT.txt and LSTRslt.txt are rewritten
     bool starFormat = false; ///< STAR camera layout, otherwise Lumiscope
     std::optional<std::string> tempFolder; ///< where temporary start-list files are; none: no look-up
+    /// How the return folder's text is taken: the window's label is trimmed, the command
+    /// line's folder is used exactly as given.
+    ReturnFolderText returnFolderText = ReturnFolderText::Trimmed;
 };
 
 /// How one conversion ended.
@@ -32,6 +36,9 @@ struct ResultsConversionResult {
     bool titleBlockEnded = false;
     std::size_t raceRecordsAdded = 0; ///< one, or more when a "Rang" line ends the title block again
     std::size_t athleteRecordsAdded = 0;
+    /// What the reading had to change without failing, in French (a report in UTF-8 whose
+    /// characters Windows-1252 cannot hold); said once each, whether or not the run failed.
+    std::vector<std::string> warnings;
 
     bool ok() const { return failure.empty(); }
 };
@@ -45,10 +52,12 @@ ResultsConversionResult convertResultsReport(const ResultsConversionInput& input
 /// none when it cannot be read.
 using TemporaryStartListSource = std::function<std::optional<std::string>(std::string_view baseName)>;
 
-/// The reading part of a conversion, over the report's bytes: appends the records to the
-/// lists and tells whether the title block ended. The file name is UTF-8 text; its base name
-/// becomes Windows-1252 content. Writes nothing; result.failure is set when the report does
-/// not describe a race.
+/// The reading part of a conversion, over the report's bytes as they are in its file:
+/// appends the records to the lists and tells whether the title block ended. The file name
+/// is UTF-8 text; its base name becomes Windows-1252 content. Writes nothing;
+/// result.failure is set when the report does not describe a race. A report that is not
+/// text (NUL bytes, UTF-16) adds no record; one in UTF-8 with its byte-order mark is read as
+/// Windows-1252 text (see text::windows1252Text()).
 ResultsConversionResult readResultsReport(std::string_view reportBytes, std::string_view fileName,
     bool starFormat, const TemporaryStartListSource& temporaryStartList, ReturnRecordLists& lists);
 

@@ -16,22 +16,6 @@ void appendValue(std::string& record, std::string_view value)
     record += ';';
 }
 
-std::string writeList(
-    const std::vector<std::string>& records, std::string_view returnFolder, std::string_view fileName)
-{
-    const std::string path = returnFilePath(returnFolder, fileName);
-    std::string reason;
-    if (std::string(text::trimSpaces(returnFolder)).empty())
-        reason = "aucun dossier de retour choisi";
-    else if (path.find('\0') != std::string::npos)
-        reason = "le chemin contient un caractère nul";
-    else
-        reason = text::replaceFile(text::pathFromUtf8(path), text::joinLines(records));
-    if (reason.empty())
-        return {};
-    return "le fichier de retour « " + path + " » n'a pas pu être écrit : " + reason;
-}
-
 } // namespace
 
 std::string_view recordHeader()
@@ -77,24 +61,66 @@ std::string athleteRecord(const RaceIdentifiers& ids, const AthleteValues& athle
 
 std::string returnFilePath(std::string_view returnFolder, std::string_view fileName)
 {
-    return returnFilePath(text::PathStyle::native(), returnFolder, fileName);
+    return returnFilePath(returnFolder, fileName, ReturnFolderText::Trimmed);
 }
 
 std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName)
 {
+    return returnFilePath(style, returnFolder, fileName, ReturnFolderText::Trimmed);
+}
+
+std::string returnFilePath(std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText)
+{
+    return returnFilePath(text::PathStyle::native(), returnFolder, fileName, folderText);
+}
+
+std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName,
+    ReturnFolderText folderText)
+{
     std::string path(returnFolder);
     path += style.separator;
     path += fileName;
+    if (folderText == ReturnFolderText::AsGiven)
+        return path;
     return std::string(text::trimSpaces(path));
 }
 
-std::vector<std::string> writeReturnFiles(const ReturnRecordLists& lists, std::string_view returnFolder)
+std::vector<std::string> writeReturnFiles(
+    const ReturnRecordLists& lists, std::string_view returnFolder, ReturnFolderText folderText)
 {
+    const std::string paths[] = { returnFilePath(returnFolder, kRaceReturnFileName, folderText),
+        returnFilePath(returnFolder, kAthleteReturnFileName, folderText) };
+    const std::string_view folder
+        = folderText == ReturnFolderText::AsGiven ? returnFolder : text::trimSpaces(returnFolder);
+    std::string sharedReason;
+    if (folder.empty())
+        sharedReason = "aucun dossier de retour choisi";
+    else if (folder.find('\0') != std::string_view::npos)
+        sharedReason = "le chemin contient un caractère nul";
+    if (!sharedReason.empty()) {
+        return { "le fichier de retour « " + paths[0] + " » n'a pas pu être écrit : " + sharedReason,
+            "le fichier de retour « " + paths[1] + " » n'a pas pu être écrit : " + sharedReason };
+    }
+
+    const std::string contents[]
+        = { text::joinLines(lists.raceRecords), text::joinLines(lists.athleteRecords) };
+    const text::ReplacementOutcome outcome = text::replaceFilesTogether(
+        { { text::pathFromUtf8(paths[0]), contents[0] }, { text::pathFromUtf8(paths[1]), contents[1] } });
+    if (outcome.replaced)
+        return {};
+
+    // the file that failed gives its reason; the other one, which kept its old content too,
+    // says why it was not replaced
+    const std::string_view names[] = { kRaceReturnFileName, kAthleteReturnFileName };
     std::vector<std::string> failures;
-    for (const auto& [records, name] : { std::pair { &lists.raceRecords, kRaceReturnFileName },
-             std::pair { &lists.athleteRecords, kAthleteReturnFileName } }) {
-        if (std::string failure = writeList(*records, returnFolder, name); !failure.empty())
-            failures.push_back(std::move(failure));
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!outcome.reasons[i].empty()) {
+            failures.push_back(
+                "le fichier de retour « " + paths[i] + " » n'a pas pu être écrit : " + outcome.reasons[i]);
+        } else {
+            failures.push_back("le fichier de retour « " + paths[i] + " » n'a pas été remplacé, car « "
+                + std::string(names[1 - i]) + " » n'a pas pu être écrit");
+        }
     }
     return failures;
 }

@@ -39,15 +39,30 @@ std::string raceRecord(const RaceIdentifiers& ids, const RaceDescription& race);
 /// Event;Round;Heat;9999;Bib;Lane;idStatus;Time;Result;Rank;
 std::string athleteRecord(const RaceIdentifiers& ids, const AthleteValues& athlete);
 
+/// How the return folder's text is taken. The window's folder label is trimmed of the spaces
+/// around the whole path; a folder given on the command line is used exactly as given.
+enum class ReturnFolderText {
+    Trimmed,
+    AsGiven,
+};
+
 /// The path of a return file: the folder, a separator and the name, with the spaces around
 /// the whole text removed (no root exception: a separator too many names the same file).
 std::string returnFilePath(std::string_view returnFolder, std::string_view fileName);
 /// The same, with the separator of the given path style.
 std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName);
 
+/// The same, with the folder's text taken as said.
+std::string returnFilePath(
+    std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText);
+std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName,
+    ReturnFolderText folderText);
+
 /// Rewrites both return files in the return folder (UTF-8 text) from the lists, each
-/// record a line ended by CR LF. A file that cannot be written keeps its old content and
-/// the other is still written; gives one reason per file not written, in French.
-std::vector<std::string> writeReturnFiles(const ReturnRecordLists& lists, std::string_view returnFolder);
+/// record a line ended by CR LF. Both files are replaced or neither: when one cannot be
+/// written, both keep their old content (the lists keep their records for the next run).
+/// Gives one reason per file not replaced, in French, naming the file.
+std::vector<std::string> writeReturnFiles(const ReturnRecordLists& lists, std::string_view returnFolder,
+    ReturnFolderText folderText = ReturnFolderText::Trimmed);
 
 } // namespace vexar::results

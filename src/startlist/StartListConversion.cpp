@@ -4,11 +4,13 @@
 #include "startlist/StartListReader.h"
 #include "startlist/TemporaryStartList.h"
 #include "text/Encoding.h"
+#include "text/InputText.h"
 #include "text/PathStyle.h"
 #include "text/TextFile.h"
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace vexar::startlist {
 namespace {
@@ -39,15 +41,19 @@ void writeTemporaryFiles(
         prefixEnds.push_back(prefixEnds.back() + line.size() + 2);
     const std::string joined = text::joinLines(reading.temporaryLines);
 
+    std::vector<text::FileReplacement> files;
+    files.reserve(reading.temporaryFiles.size());
     for (const TemporaryFileEnd& file : reading.temporaryFiles) {
-        const std::filesystem::path path = temporaryFilePath(input.tempFolder, file.raceKey);
-        const std::string reason
-            = text::replaceFile(path, std::string_view(joined).substr(0, prefixEnds[file.lineCount]));
-        if (reason.empty())
-            outcome.filesWritten.push_back(text::utf8FromPath(path));
+        files.push_back({ temporaryFilePath(input.tempFolder, file.raceKey),
+            std::string_view(joined).substr(0, prefixEnds[file.lineCount]) });
+    }
+    const std::vector<std::string> reasons = text::replaceEachFile(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (reasons[i].empty())
+            outcome.filesWritten.push_back(text::utf8FromPath(files[i].path));
         else
             outcome.writeFailures.push_back(
-                text::utf8FromPath(path) + " : écriture impossible (" + reason + ")");
+                text::utf8FromPath(files[i].path) + " : écriture impossible (" + reasons[i] + ")");
     }
 }
 
@@ -60,13 +66,20 @@ StartListOutcome convertStartList(const StartListInput& input)
         outcome.failure = "aucune liste de départ n'est choisie";
         return outcome;
     }
-    const text::FileRead file = text::readFile(text::pathFromUtf8(input.startListFile));
+    text::FileRead file = text::readFile(text::pathFromUtf8(input.startListFile));
     if (!file.ok()) {
         outcome.failure = input.startListFile + " : lecture impossible (" + file.error + ")";
         return outcome;
     }
+    const text::InputText contents = text::windows1252Text(std::move(file.bytes));
+    if (!contents.ok()) {
+        outcome.failure = input.startListFile + " : lecture impossible (" + contents.failure + ")";
+        return outcome;
+    }
+    if (!contents.warning.empty())
+        outcome.warnings.push_back(input.startListFile + " : " + contents.warning);
 
-    StartListReading reading = readStartList(file.bytes, input.starFormat);
+    StartListReading reading = readStartList(contents.bytes, input.starFormat);
     writeTemporaryFiles(input, reading, outcome);
     if (reading.ok()) {
         const std::string path = text::PathStyle::native().join(input.cameraFolder, kCameraStartListName);

@@ -24,6 +24,9 @@ struct StartListOutcome {
     std::vector<std::string> skippedRaceKeys; ///< race keys that cannot name a file: no temporary file
     std::vector<std::string> writeFailures; ///< files that could not be written: path and reason, in French
     std::vector<std::string> filesWritten; ///< UTF-8 paths of the files written, Startlist.csv last
+    /// What the reading had to change without stopping (a start list in UTF-8 whose
+    /// characters Windows-1252 cannot hold): the file and the change, in French, once each.
+    std::vector<std::string> warnings;
     std::string
         failure; ///< why the run stopped: the file, the line and the reason; empty when it ran to its end
     std::size_t failureLine = 0; ///< 1-based line of the start list that stopped the run; 0 if none did
@@ -39,6 +42,8 @@ struct StartListOutcome {
 /// that stops at a line (a file that cannot be read, an incomplete event or competitor line)
 /// still writes the temporary files of the races read before that line, and leaves
 /// Startlist.csv as it was. A race key that cannot name a file gets none and is reported.
+/// A file that is not text (NUL bytes, UTF-16) writes nothing; one in UTF-8 with its
+/// byte-order mark is read as Windows-1252 text (see text::windows1252Text()).
 StartListOutcome convertStartList(const StartListInput& input);
 
 } // namespace vexar::startlist

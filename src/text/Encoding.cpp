@@ -95,6 +95,13 @@ std::string windows1252ToUtf8(std::string_view bytes)
 
 std::string utf8ToWindows1252(std::string_view utf8)
 {
+    std::size_t replaced = 0;
+    return utf8ToWindows1252(utf8, replaced);
+}
+
+std::string utf8ToWindows1252(std::string_view utf8, std::size_t& replaced)
+{
+    replaced = 0;
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -103,9 +110,13 @@ std::string utf8ToWindows1252(std::string_view utf8)
         const std::size_t length = decodeUtf8(utf8, pos, cp);
         if (length == 0) {
             out += '?';
+            ++replaced;
             ++pos;
         } else {
-            out += byteOf(cp);
+            const char byte = byteOf(cp);
+            if (byte == '?' && cp != '?')
+                ++replaced;
+            out += byte;
             pos += length;
         }
     }

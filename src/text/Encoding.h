@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ std::string windows1252ToUtf8(std::string_view bytes);
 /// UTF-8 to Windows-1252. A character the code page cannot hold, and every byte of an
 /// invalid UTF-8 sequence, becomes "?".
 std::string utf8ToWindows1252(std::string_view utf8);
+
+/// The same, counting in replaced the characters and invalid bytes that became "?".
+std::string utf8ToWindows1252(std::string_view utf8, std::size_t& replaced);
 
 /// A path given as UTF-8 text (a label, a command-line argument), on every platform.
 std::filesystem::path pathFromUtf8(std::string_view utf8);

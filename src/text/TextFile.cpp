@@ -1,11 +1,28 @@
 #include "text/TextFile.h"
 
+#include "text/SystemReason.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <random>
 #include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vexar::text {
 namespace fs = std::filesystem;
@@ -48,92 +65,568 @@ std::string joinLines(const std::vector<std::string>& lines)
 
 namespace {
 
-std::string systemReason(int error)
+constexpr const char* kFolderNotFile = "c'est un dossier, pas un fichier";
+constexpr const char* kNotRegular = "ce n'est pas un fichier ordinaire (périphérique, tube ou socket)";
+
+// Temporary files of a killed run are removed once they are this old: a write in progress
+// touches its file far more often, so another run's file being written is never taken.
+constexpr auto kStrayAge = std::chrono::minutes(10);
+// A folder is looked through at most this often, so that a run writing many files into one
+// folder lists it once.
+constexpr auto kSweepInterval = std::chrono::minutes(1);
+
+std::atomic<bool> g_flushToDisk { true };
+
+std::string tooLarge(std::size_t limit)
 {
-    return std::error_code(error, std::generic_category()).message();
+    if (limit % (std::size_t(1) << 20) == 0)
+        return "le fichier dépasse la taille permise de " + std::to_string(limit >> 20) + " Mio";
+    return "le fichier dépasse la taille permise de " + std::to_string(limit) + " octets";
 }
 
-// Opens with the path's native form, so that names outside the code page work on Windows.
-std::FILE* openFile(const fs::path& path, bool forWriting)
-{
+// ---- low-level files, one set per system
+
 #ifdef _WIN32
-    return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb");
+using NativeSize = unsigned int;
+
+void clearLastError()
+{
+    errno = 0;
+    _doserrno = 0;
+}
+
+// The C runtime folds many system codes into one errno value; the system's own code says more.
+std::string lastErrorReason()
+{
+    if (_doserrno != 0)
+        return systemReason(std::error_code(static_cast<int>(_doserrno), std::system_category()));
+    return systemReason(errno ? errno : EIO);
+}
+constexpr NativeSize kMaxChunk = 1u << 30;
+
+int openForReading(const fs::path& path)
+{
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+// Only files on a disk: a console, a printer port or a pipe is not read.
+bool isRegularOpenFile(int fd, std::uint64_t& size, bool& folder)
+{
+    struct _stat64 st;
+    if (_fstat64(fd, &st) != 0)
+        return false;
+    folder = (st.st_mode & _S_IFMT) == _S_IFDIR;
+    size = static_cast<std::uint64_t>(st.st_size);
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    return (st.st_mode & _S_IFMT) == _S_IFREG && GetFileType(handle) == FILE_TYPE_DISK;
+}
+
+long readSome(int fd, char* buffer, std::size_t size)
+{
+    return _read(fd, buffer, static_cast<NativeSize>(std::min<std::size_t>(size, kMaxChunk)));
+}
+
+int createNew(const fs::path& path)
+{
+    return _wopen(
+        path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+
+long writeSome(int fd, const char* data, std::size_t size)
+{
+    return _write(fd, data, static_cast<NativeSize>(std::min<std::size_t>(size, kMaxChunk)));
+}
+
+// _commit is FlushFileBuffers on the file's handle.
+int pushToDisk(int fd)
+{
+    return _commit(fd);
+}
+
+int closeFile(int fd)
+{
+    return _close(fd);
+}
+
+unsigned long processId()
+{
+    return static_cast<unsigned long>(_getpid());
+}
+
+std::string renameOver(const fs::path& from, const fs::path& to)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    return systemReason(std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+}
+
+// A file another program holds open without sharing its deletion cannot be replaced. Asking
+// before any file of a group is renamed keeps the group together.
+std::string replaceableNow(const fs::path& target)
+{
+    const HANDLE handle
+        = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return {};
+        return systemReason(std::error_code(static_cast<int>(error), std::system_category()));
+    }
+    CloseHandle(handle);
+    return {};
+}
+
+void pushFolderToDisk(const fs::path&)
+{
+    // NTFS journals the rename itself; a folder cannot be flushed through the C runtime.
+}
+
+// Windows pushes a file system at once only for an administrator: each file goes on its own.
+bool canPushTogether()
+{
+    return false;
+}
+
+bool pushTogether(const std::vector<fs::path>&)
+{
+    return false;
+}
+
+std::string pushFileToDisk(const fs::path&)
+{
+    return {};
+}
 #else
-    return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
+void clearLastError()
+{
+    errno = 0;
+}
+
+std::string lastErrorReason()
+{
+    return systemReason(errno ? errno : EIO);
+}
+
+int openForReading(const fs::path& path)
+{
+    // O_NONBLOCK: opening a pipe must not wait for a writer; the file's kind is checked next.
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool isRegularOpenFile(int fd, std::uint64_t& size, bool& folder)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    folder = S_ISDIR(st.st_mode);
+    size = static_cast<std::uint64_t>(st.st_size);
+    if (!S_ISREG(st.st_mode))
+        return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return true;
+}
+
+long readSome(int fd, char* buffer, std::size_t size)
+{
+    return static_cast<long>(::read(fd, buffer, size));
+}
+
+int createNew(const fs::path& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+long writeSome(int fd, const char* data, std::size_t size)
+{
+    return static_cast<long>(::write(fd, data, size));
+}
+
+int pushToDisk(int fd)
+{
+    return ::fsync(fd);
+}
+
+int closeFile(int fd)
+{
+    return ::close(fd);
+}
+
+unsigned long processId()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+std::string renameOver(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return {};
+    return systemReason(errno);
+}
+
+std::string replaceableNow(const fs::path&)
+{
+    return {};
+}
+
+// Makes the renames themselves survive a power cut. Best effort: some file systems cannot
+// flush a folder, and the files are already in place.
+void pushFolderToDisk(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool canPushTogether()
+{
+#ifdef __linux__
+    return true;
+#else
+    return false;
 #endif
 }
 
-fs::path temporaryNameFor(const fs::path& path)
+// Pushes the file systems holding the folders to the disk, each in one call; false when a
+// file system cannot, and each file must go on its own.
+bool pushTogether(const std::vector<fs::path>& folders)
 {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path name = u8"~";
-    name += path.filename();
-    name += ".tmp" + std::to_string(stamp % 1000000007) + "-" + std::to_string(counter++);
-    return path.parent_path() / name;
+#ifdef __linux__
+    for (const fs::path& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const int pushed = ::syncfs(fd);
+        ::close(fd);
+        if (pushed != 0)
+            return false;
+    }
+    return true;
+#else
+    (void)folders;
+    return false;
+#endif
+}
+
+std::string pushFileToDisk(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error == 0 ? std::string() : systemReason(error);
+}
+#endif
+
+// ---- temporary files
+
+fs::path folderOf(const fs::path& path)
+{
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+bool isLowerAlnum(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::uint64_t mixed(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// "~vx", six letters or digits, ".tmp": never longer than thirteen characters, so that every
+// name the folder accepts for the final file leaves room for its temporary file.
+fs::path temporaryNameIn(const fs::path& folder)
+{
+    static const std::uint64_t seed = [] {
+        std::random_device device;
+        return (std::uint64_t(device()) << 32) ^ device() ^ (std::uint64_t(processId()) << 16)
+            ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }();
+    static std::atomic<std::uint64_t> counter { 0 };
+    std::uint64_t value = mixed(seed + counter++);
+    std::string name = "~vx";
+    for (int i = 0; i < 6; ++i) {
+        name += "0123456789abcdefghijklmnopqrstuvwxyz"[value % 36];
+        value /= 36;
+    }
+    name += ".tmp";
+    return folder / name;
+}
+
+std::vector<fs::path> foldersOf(const std::vector<FileReplacement>& files)
+{
+    std::vector<fs::path> folders;
+    for (const FileReplacement& file : files) {
+        fs::path folder = folderOf(file.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+// Removes the temporary files a killed run left in the folder; a folder is looked through
+// at most once a minute by one process.
+void removeStrayTemporaryFiles(const fs::path& folder)
+{
+    static std::mutex mutex;
+    static std::map<fs::path::string_type, std::chrono::steady_clock::time_point> lastSweeps;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard lock(mutex);
+        std::error_code ec;
+        fs::path key = fs::absolute(folder, ec);
+        auto [it, added] = lastSweeps.try_emplace((ec ? folder : key).native(), now);
+        if (!added) {
+            if (now - it->second < kSweepInterval)
+                return;
+            it->second = now;
+        }
+    }
+
+    std::error_code ec;
+    const auto fileNow = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        const std::u8string name = entry.path().filename().u8string();
+        if (!isOwnTemporaryFileName(
+                std::string_view(reinterpret_cast<const char*>(name.data()), name.size())))
+            continue;
+        std::error_code entryError;
+        if (!fs::is_regular_file(entry.symlink_status(entryError)) || entryError)
+            continue;
+        const auto written = fs::last_write_time(entry.path(), entryError);
+        if (entryError || fileNow - written < kStrayAge)
+            continue;
+        fs::remove(entry.path(), entryError);
+    }
+}
+
+// Writes contents to a new temporary file beside target and pushes it to the disk; gives
+// the reason of a failure, with nothing left behind.
+std::string writeTemporaryFile(
+    const fs::path& target, std::string_view contents, fs::path& temporary, bool flushNow)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::is_directory(status))
+        return kFolderNotFile;
+    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return "le fichier est en lecture seule";
+
+    const fs::path folder = folderOf(target);
+    removeStrayTemporaryFiles(folder);
+
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = temporaryNameIn(folder);
+        clearLastError();
+        fd = createNew(temporary);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        temporary.clear();
+        return lastErrorReason();
+    }
+
+    int error = 0;
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const long count = writeSome(fd, contents.data() + done, contents.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            error = count < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    if (error == 0 && flushNow && pushToDisk(fd) != 0)
+        error = errno;
+    if (closeFile(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return {};
+    fs::remove(temporary, ec);
+    temporary.clear();
+    return systemReason(error ? error : EIO);
 }
 
 } // namespace
 
 FileRead readFile(const fs::path& path)
 {
+    return readFile(path, kReadSizeLimit);
+}
+
+FileRead readFile(const fs::path& path, std::size_t sizeLimit)
+{
     FileRead result;
+    // Looked at before opening, so that a pipe or a device is never opened at all; looked at
+    // again once open, in case the file was swapped in between.
     std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        result.error = "c'est un dossier, pas un fichier";
+    const fs::file_status status = fs::status(path, ec);
+    if (!ec && fs::is_directory(status)) {
+        result.error = kFolderNotFile;
         return result;
     }
-    std::FILE* file = openFile(path, false);
-    if (!file) {
-        result.error = systemReason(errno);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+        result.error = kNotRegular;
         return result;
     }
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        result.bytes.append(buffer, count);
-    if (std::ferror(file)) {
-        result.error = systemReason(errno ? errno : EIO);
-        result.bytes.clear();
+
+    clearLastError();
+    const int fd = openForReading(path);
+    if (fd < 0) {
+        result.error = lastErrorReason();
+        return result;
     }
-    std::fclose(file);
+    std::uint64_t size = 0;
+    bool folder = false;
+    if (!isRegularOpenFile(fd, size, folder)) {
+        result.error = folder ? kFolderNotFile : kNotRegular;
+    } else if (size > sizeLimit) {
+        result.error = tooLarge(sizeLimit);
+    } else {
+        result.bytes.reserve(static_cast<std::size_t>(size));
+        char buffer[1 << 16];
+        for (;;) {
+            const long count = readSome(fd, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0) {
+                result.error = systemReason(errno);
+                break;
+            }
+            if (count == 0)
+                break;
+            // a file that grows while it is read is held to the same limit
+            if (result.bytes.size() + static_cast<std::size_t>(count) > sizeLimit) {
+                result.error = tooLarge(sizeLimit);
+                break;
+            }
+            result.bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+    closeFile(fd);
+    if (!result.ok())
+        std::string().swap(result.bytes);
     return result;
+}
+
+ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& files)
+{
+    ReplacementOutcome outcome;
+    outcome.reasons.resize(files.size());
+    std::vector<fs::path> temporaries(files.size());
+    bool allWritten = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        outcome.reasons[i] = writeTemporaryFile(
+            files[i].path, files[i].contents, temporaries[i], g_flushToDisk.load(std::memory_order_relaxed));
+        allWritten = allWritten && outcome.reasons[i].empty();
+    }
+    if (allWritten && files.size() > 1) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            outcome.reasons[i] = replaceableNow(files[i].path);
+            allWritten = allWritten && outcome.reasons[i].empty();
+        }
+    }
+
+    std::error_code ec;
+    std::size_t renamed = 0;
+    if (allWritten) {
+        for (; renamed < files.size(); ++renamed) {
+            outcome.reasons[renamed] = renameOver(temporaries[renamed], files[renamed].path);
+            if (!outcome.reasons[renamed].empty())
+                break;
+        }
+    }
+    for (std::size_t i = renamed; i < files.size(); ++i) {
+        if (!temporaries[i].empty())
+            fs::remove(temporaries[i], ec);
+    }
+    outcome.replaced = renamed == files.size();
+
+    if (renamed > 0 && g_flushToDisk.load(std::memory_order_relaxed)) {
+        for (const fs::path& folder : foldersOf(files))
+            pushFolderToDisk(folder);
+    }
+    return outcome;
+}
+
+std::vector<std::string> replaceEachFile(const std::vector<FileReplacement>& files)
+{
+    std::vector<std::string> reasons(files.size());
+    std::vector<fs::path> temporaries(files.size());
+    const bool flush = g_flushToDisk.load(std::memory_order_relaxed);
+    // Pushing every file to the disk on its own costs a disk round trip each; where the
+    // system can push a whole file system at once, that is done once for all of them.
+    bool pushedTogether = false;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        reasons[i] = writeTemporaryFile(
+            files[i].path, files[i].contents, temporaries[i], flush && !canPushTogether());
+    if (flush && canPushTogether())
+        pushedTogether = pushTogether(foldersOf(files));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!reasons[i].empty())
+            continue;
+        if (flush && canPushTogether() && !pushedTogether)
+            reasons[i] = pushFileToDisk(temporaries[i]);
+        if (reasons[i].empty())
+            reasons[i] = renameOver(temporaries[i], files[i].path);
+        if (!reasons[i].empty()) {
+            std::error_code ec;
+            fs::remove(temporaries[i], ec);
+        }
+    }
+    if (flush) {
+        for (const fs::path& folder : foldersOf(files))
+            pushFolderToDisk(folder);
+    }
+    return reasons;
 }
 
 std::string replaceFile(const fs::path& path, std::string_view contents)
 {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status))
-        return "c'est un dossier, pas un fichier";
-    if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return "le fichier est en lecture seule";
+    ReplacementOutcome outcome = replaceFilesTogether({ FileReplacement { path, contents } });
+    return std::move(outcome.reasons.front());
+}
 
-    const fs::path temporary = temporaryNameFor(path);
-    std::FILE* file = openFile(temporary, true);
-    if (!file)
-        return systemReason(errno);
-    bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    int error = written ? 0 : errno;
-    if (std::fflush(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    std::string reason;
-    if (written) {
-        fs::rename(temporary, path, ec);
-        if (!ec)
-            return {};
-        reason = ec.message();
-    } else {
-        reason = systemReason(error ? error : EIO);
-    }
-    fs::remove(temporary, ec);
-    return reason;
+bool isOwnTemporaryFileName(std::string_view name)
+{
+    // this version's names: "~vx" + six lower-case letters or digits + ".tmp"
+    if (name.size() == 13 && name.starts_with("~vx") && name.ends_with(".tmp"))
+        return std::all_of(name.begin() + 3, name.begin() + 9, isLowerAlnum);
+    // earlier versions': "~" + the file's name + ".tmp" + digits + "-" + digits
+    if (!name.starts_with('~'))
+        return false;
+    const std::size_t dash = name.rfind('-');
+    const std::size_t tmp = name.rfind(".tmp");
+    if (dash == std::string_view::npos || tmp == std::string_view::npos || tmp < 2 || tmp > dash)
+        return false;
+    return isDigits(name.substr(tmp + 4, dash - tmp - 4)) && isDigits(name.substr(dash + 1));
+}
+
+void setFlushToDiskForMeasurement(bool flush)
+{
+    g_flushToDisk.store(flush, std::memory_order_relaxed);
 }
 
 } // namespace vexar::text

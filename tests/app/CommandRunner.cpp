@@ -21,6 +21,32 @@ std::string readAll(const fs::path& path)
     return text.str();
 }
 
+namespace {
+
+// The program starts in the folder given, when one is; the tests' own folder comes back after.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder)
+    {
+        if (folder.empty())
+            return;
+        m_previous = fs::current_path();
+        fs::current_path(folder);
+    }
+    ~WorkingFolder()
+    {
+        if (!m_previous.empty())
+            fs::current_path(m_previous);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+} // namespace
+
 #ifdef _WIN32
 
 namespace {
@@ -50,13 +76,16 @@ std::string withoutCarriageReturns(std::string text)
 
 } // namespace
 
-CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
+CommandRun runConvert(
+    const std::vector<std::string>& words, const fs::path& scratch, const fs::path& workingFolder)
 {
-    std::wstring command = quoted(fs::path(VEXAR_CONVERT).make_preferred().wstring());
+    // absolute before the folder changes: the path may lack its drive
+    std::wstring command = quoted(fs::absolute(fs::path(VEXAR_CONVERT)).make_preferred().wstring());
     for (const auto& word : words)
         command += L" " + quoted(wide(word));
     command += L" >" + quoted((scratch / "out").wstring()) + L" 2>" + quoted((scratch / "err").wstring());
     CommandRun run;
+    const WorkingFolder inFolder(workingFolder);
     run.status = _wsystem((L"\"" + command + L"\"").c_str());
     // The console streams are text streams on Windows: each line ends with CR LF there.
     run.out = withoutCarriageReturns(readAll(scratch / "out"));
@@ -82,13 +111,15 @@ std::string quoted(const std::string& word)
 
 } // namespace
 
-CommandRun runConvert(const std::vector<std::string>& words, const fs::path& scratch)
+CommandRun runConvert(
+    const std::vector<std::string>& words, const fs::path& scratch, const fs::path& workingFolder)
 {
     std::string command = quoted(VEXAR_CONVERT);
     for (const auto& word : words)
         command += " " + quoted(word);
     command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
     CommandRun run;
+    const WorkingFolder inFolder(workingFolder);
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = readAll(scratch / "out");

@@ -17,7 +17,8 @@ struct CommandRun {
 std::string readAll(const std::filesystem::path& path);
 
 /// Runs vexar-convert with the words given (UTF-8), its output captured in files inside
-/// scratch.
-CommandRun runConvert(const std::vector<std::string>& words, const std::filesystem::path& scratch);
+/// scratch; in workingFolder when one is given, so that relative paths start there.
+CommandRun runConvert(const std::vector<std::string>& words, const std::filesystem::path& scratch,
+    const std::filesystem::path& workingFolder = {});
 
 } // namespace vexar::testsupport

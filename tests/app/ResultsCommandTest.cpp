@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -32,10 +36,10 @@ protected:
         fs::create_directories(m_root / "in");
     }
 
-    CommandRun run(std::vector<std::string> args) const
+    CommandRun run(std::vector<std::string> args, const fs::path& workingFolder = {}) const
     {
         args.insert(args.begin(), "results");
-        return runConvert(args, m_root);
+        return runConvert(args, m_root, workingFolder);
     }
 
     // A fixture copied under the name the timing system gives the race's report.
@@ -84,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultsCommandUsage,
             "ReturnTwice", { "--return", "RET", "--return", "RET", "a.cl" }, "--return est donné deux fois" },
         UsageCase { "UnknownOption", { "--return", "RET", "--lumiscope", "a.cl" },
             "option inconnue « --lumiscope »" },
-        UsageCase { "NoFiles", { "--return", "RET" }, "aucun fichier de résultats donné" }),
+        UsageCase { "NoFiles", { "--return", "RET" }, "aucun fichier de résultats donné" },
+        // an empty folder would put the return files in the root folder
+        UsageCase { "EmptyReturnFolder", { "--return", "", "a.cl" }, "--return attend un dossier" },
+        UsageCase { "EmptyTemporaryFolder", { "--return", "RET", "--temp", "", "a.cl" },
+            "--temp attend un dossier" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsCommand, ConvertsInOrderAndGoesOnAfterAFailedFile)
@@ -139,5 +147,85 @@ TEST_F(ResultsCommand, ReturnFolderThatCannotBeWrittenFails)
     EXPECT_THAT(run.err, HasSubstr("LSTRRSLT.txt"));
     EXPECT_THAT(run.err, HasSubstr("LSTRslt.txt"));
 }
+
+// Folders are used exactly as given: " ret" is not "ret".
+TEST_F(ResultsCommand, ReturnFolderWithALeadingSpaceIsUsedAsGiven)
+{
+    const std::string file = report("no-results-table.cl", "1010203.cl");
+    fs::create_directories(m_root / " ret");
+
+    const CommandRun run = this->run({ "--return", " ret", file }, m_root);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readAll(m_root / " ret" / "LSTRRSLT.txt"), kHeader + "10;10;203;;;NC;NC;;Official;\r\n");
+    EXPECT_FALSE(fs::exists(m_root / "ret" / "LSTRRSLT.txt"));
+    EXPECT_FALSE(fs::exists(m_root / "ret" / "LSTRslt.txt"));
+}
+
+TEST_F(ResultsCommand, MissingTemporaryFolderIsAWarningAndTheRunGoesOn)
+{
+    const std::string file = report("lumiscope-indented-start-line.cl", "12F1JUM.cl");
+    const std::string missing = (m_root / "no-temp").string();
+
+    const CommandRun run = this->run({ "--return", returnFolder(), "--temp", missing, file });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+        "vexar-convert results: avertissement : le dossier temporaire « " + missing
+            + " » n'existe pas, les courses sont nommées d'après le nom de leur fichier\n");
+    EXPECT_THAT(raceFile(), HasSubstr("\r\n12;F1;F1JUM;"));
+}
+
+TEST_F(ResultsCommand, Utf8ReportIsConvertedWithAWarning)
+{
+    const std::string file = report("utf8-bom-letters-outside-windows-1252.cl", "12F1JUM.cl");
+
+    const CommandRun run = this->run({ "--return", returnFolder(), file });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+        file
+            + " : avertissement : fichier lu en UTF-8 : 2 caractères que Windows-1252 ne peut pas écrire "
+              "sont "
+              "devenus « ? »\n");
+    EXPECT_EQ(run.out, file + " : 1 course(s), 6 athlète(s)\n");
+    EXPECT_THAT(raceFile(), HasSubstr("\r\n12;F1;F1JUM;D\xE9part : 14:;"));
+}
+
+TEST_F(ResultsCommand, ReportThatIsNotTextFailsAndLeavesTheReturnFiles)
+{
+    const std::string good = report("no-results-table.cl", "1010203.cl");
+    const std::string utf16 = report("utf16-little-endian.cl", "12F1JUM.cl");
+
+    const CommandRun run = this->run({ "--return", returnFolder(), good, utf16 });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        utf16
+            + " : le fichier de résultats ne peut pas être lu : ce n'est pas un fichier texte Windows-1252 : "
+              "il "
+              "est en UTF-16\n");
+    EXPECT_EQ(raceFile(), kHeader + "10;10;203;;;NC;NC;;Official;\r\n");
+    EXPECT_EQ(athleteFile(), kHeader);
+}
+
+#ifndef _WIN32
+TEST_F(ResultsCommand, ReportThatIsNotARegularFileFailsAtOnce)
+{
+    fs::create_symlink("/dev/zero", m_root / "in" / "12F1JUM.cl");
+    ASSERT_EQ(::mkfifo((m_root / "in" / "12F2JUM.cl").c_str(), 0600), 0);
+    const std::string zero = (m_root / "in" / "12F1JUM.cl").string();
+    const std::string pipe = (m_root / "in" / "12F2JUM.cl").string();
+
+    const CommandRun run = this->run({ "--return", returnFolder(), zero, pipe });
+
+    EXPECT_EQ(run.status, 1);
+    const std::string reason = " : le fichier de résultats ne peut pas être lu : ce n'est pas un fichier "
+                               "ordinaire (périphérique, tube "
+                               "ou socket)\n";
+    EXPECT_EQ(run.err, zero + reason + pipe + reason);
+    EXPECT_FALSE(fs::exists(m_root / "ret" / "LSTRRSLT.txt"));
+}
+#endif
 
 } // namespace

@@ -82,6 +82,21 @@ TEST_F(StartlistCommand, SkippedRaceKeyIsAWarningNotAFailure)
     EXPECT_TRUE(fs::is_empty(m_root / "temp"));
 }
 
+TEST_F(StartlistCommand, Utf8StartListIsConvertedWithAWarning)
+{
+    const std::string file
+        = startList("utf8.evt", "\xEF\xBB\xBF" + kOneRace + "13,4,1,100m \xE4\xB8\xAD\r\n");
+
+    const CommandRun result = run({ "--camera", camera(), "--temp", temp(), file });
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+        "vexar-convert: avertissement : " + file
+            + " : fichier lu en UTF-8 : 1 caractère que Windows-1252 ne peut pas écrire est devenu « ? »\n");
+    EXPECT_TRUE(fs::exists(m_root / "temp" / "Temp12F1JUM"));
+    EXPECT_THAT(readAll(m_root / "camera" / "Startlist.csv"), ::testing::StartsWith("\r\n\r\n12F1JUM;"));
+}
+
 TEST_F(StartlistCommand, StoppedRunSaysWhichFileLineAndWhy)
 {
     const std::string file = startList("short.evt", kOneRace + "13,4,1\r\n");
@@ -120,6 +135,7 @@ TEST_F(StartlistCommand, UnwritableCameraFolderIsAFailure)
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
+    const char* complaint; ///< the line before the usage, in French
 };
 
 class StartlistCommandUsage : public StartlistCommand, public ::testing::WithParamInterface<UsageCase> { };
@@ -142,18 +158,28 @@ TEST_P(StartlistCommandUsage, ExitsWithUsage)
 
     EXPECT_EQ(result.status, 2) << result.err;
     EXPECT_THAT(result.err, HasSubstr("Usage:"));
+    EXPECT_THAT(result.err, HasSubstr(GetParam().complaint));
     EXPECT_FALSE(fs::exists(m_root / "camera" / "Startlist.csv"));
 }
 
+constexpr const char* kNeeds
+    = "vexar-convert: startlist demande --camera DIR, --temp DIR et une liste de départ\n";
+
 INSTANTIATE_TEST_SUITE_P(Cases, StartlistCommandUsage,
-    ::testing::Values(UsageCase { "NoArguments", {} }, UsageCase { "NoCamera", { "--temp", "TEMP", "FILE" } },
-        UsageCase { "NoTemp", { "--camera", "CAMERA", "FILE" } },
-        UsageCase { "NoFile", { "--camera", "CAMERA", "--temp", "TEMP" } },
-        UsageCase { "TwoFiles", { "--camera", "CAMERA", "--temp", "TEMP", "FILE", "FILE" } },
-        UsageCase { "CameraWithoutFolder", { "--temp", "TEMP", "FILE", "--camera" } },
-        UsageCase { "EmptyTempFolder", { "--camera", "CAMERA", "--temp", "", "FILE" } },
-        UsageCase { "CameraTwice", { "--camera", "CAMERA", "--camera", "CAMERA", "--temp", "TEMP", "FILE" } },
-        UsageCase { "UnknownOption", { "--camera", "CAMERA", "--temp", "TEMP", "--lumiscope", "FILE" } }),
+    ::testing::Values(UsageCase { "NoArguments", {}, kNeeds },
+        UsageCase { "NoCamera", { "--temp", "TEMP", "FILE" }, kNeeds },
+        UsageCase { "NoTemp", { "--camera", "CAMERA", "FILE" }, kNeeds },
+        UsageCase { "NoFile", { "--camera", "CAMERA", "--temp", "TEMP" }, kNeeds },
+        UsageCase { "TwoFiles", { "--camera", "CAMERA", "--temp", "TEMP", "FILE", "FILE" },
+            "vexar-convert: startlist convertit une seule liste de départ à la fois\n" },
+        UsageCase { "CameraWithoutFolder", { "--temp", "TEMP", "FILE", "--camera" },
+            "vexar-convert: --camera attend un dossier\n" },
+        UsageCase { "EmptyTempFolder", { "--camera", "CAMERA", "--temp", "", "FILE" },
+            "vexar-convert: --temp attend un dossier\n" },
+        UsageCase { "CameraTwice", { "--camera", "CAMERA", "--camera", "CAMERA", "--temp", "TEMP", "FILE" },
+            "vexar-convert: --camera est donné deux fois\n" },
+        UsageCase { "UnknownOption", { "--camera", "CAMERA", "--temp", "TEMP", "--lumiscope", "FILE" },
+            "vexar-convert: option inconnue « --lumiscope »\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

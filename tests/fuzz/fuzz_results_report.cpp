@@ -1,6 +1,9 @@
 // Any bytes as a results report, a file name and a temporary start-list file: the reading
 // and the mapping must give records or a failure, never crash, hang or read out of bounds.
 //
+// A report that is not text (NUL bytes, UTF-16) must add no record; one in UTF-8 with its
+// byte-order mark is read as Windows-1252 text.
+//
 // Input: one byte of flags (bit 0 STAR layout, bit 1 a temporary start-list file exists),
 // the file name up to the first NUL, the temporary start-list file up to the next NUL, and
 // the report as the rest.
@@ -46,6 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ReturnRecordLists lists;
     const ResultsConversionResult result = readResultsReport(report, fileName, star, source, lists);
+
+    // a report that is not text adds nothing; only a UTF-8 report can warn
+    const bool notText = report.find('\0') != std::string_view::npos || report.starts_with("\xFF\xFE")
+        || report.starts_with("\xFE\xFF");
+    if (notText)
+        require(!result.ok() && result.raceRecordsAdded == 0 && result.athleteRecordsAdded == 0);
+    if (!result.warnings.empty())
+        require(report.starts_with("\xEF\xBB\xBF") && result.warnings.size() == 1);
 
     // the header leads both lists, every record ends with ";", and the counts add up
     require(!lists.raceRecords.empty() && lists.raceRecords.front() == recordHeader());

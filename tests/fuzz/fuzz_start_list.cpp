@@ -94,8 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fs::exists(vexar::text::pathFromUtf8(path), ec))
             fail("a file reported as not written exists");
     }
+    // A file that is not text stops the run before its first line and writes nothing.
+    const bool notText = contents.find('\0') != std::string_view::npos || contents.starts_with("\xFF\xFE")
+        || contents.starts_with("\xFE\xFF");
+    if (notText) {
+        if (outcome.ok() || outcome.failureLine != 0 || !outcome.linesRead.empty())
+            fail("a file that is not text was read");
+        if (!fs::is_empty(ws.temp) || !fs::is_empty(ws.camera))
+            fail("a file that is not text wrote files");
+        return 0;
+    }
     if (outcome.ok() != (outcome.failureLine == 0))
         fail("a stop without its line");
+    // A UTF-8 file with its mark is read as its Windows-1252 text, the mark left out.
+    const bool utf8 = contents.starts_with("\xEF\xBB\xBF");
+    const std::string text
+        = utf8 ? vexar::text::utf8ToWindows1252(contents.substr(3)) : std::string(contents);
+    if (!utf8 && !outcome.warnings.empty())
+        fail("a warning about a file that is not UTF-8");
 
     // Nothing may appear beside the three entries of the work folder.
     std::size_t entries = 0;
@@ -108,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fs::path cameraList = ws.camera / "Startlist.csv";
     if (outcome.ok()) {
-        if (outcome.linesRead != vexar::text::splitLines(contents, vexar::text::LineBreaks::CrLfOrCr))
+        if (outcome.linesRead != vexar::text::splitLines(text, vexar::text::LineBreaks::CrLfOrCr))
             fail("lines read differ from the file's lines");
         if (contentsOf(cameraList) != "\r\n\r\n" + vexar::text::joinLines(outcome.cameraRecords))
             fail("Startlist.csv differs from its records");

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -318,6 +323,99 @@ TEST_F(Conversion, FileThatCannotBeReadGivesTheSystemsReason)
     const ResultsConversionResult folder = convertAt(m_folder.text(), "folder.cl");
     EXPECT_EQ(
         folder.failure, "le fichier de résultats ne peut pas être lu : c'est un dossier, pas un fichier");
+    EXPECT_FALSE(returnFilesExist());
+}
+
+// ---- files that are not Windows-1252 text
+
+TEST_F(Conversion, Utf8ReportWithItsMarkReadsAsItsWindows1252Twin)
+{
+    const ResultsConversionResult result
+        = convert(fixture("utf8-bom-letters-outside-windows-1252.cl"), "12F1JUM.cl");
+    ASSERT_TRUE(result.ok()) << result.failure;
+    // the meeting's town, "Łódź", has two letters the code page cannot hold
+    EXPECT_EQ(result.warnings,
+        std::vector<std::string> {
+            "fichier lu en UTF-8 : 2 caractères que Windows-1252 ne peut pas écrire sont devenus « ? »" });
+    EXPECT_EQ(
+        raceFile(), crLf({ kHeader, "12;F1;F1JUM;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;" }));
+    EXPECT_EQ(athleteFile(), crLf(lines({ kHeader }, prefixed("12;F1;F1JUM;", kLumiscopeAthletes))));
+
+    // the same report in Windows-1252 says nothing
+    EXPECT_EQ(convert(fixture("lumiscope-indented-start-line.cl"), "12F1JUM.cl").warnings,
+        std::vector<std::string> {});
+}
+
+struct NotTextCase {
+    const char* name;
+    const char* fixture; // nullptr: random bytes
+    const char* reason;
+};
+
+class ReportThatIsNotText : public Conversion, public testing::WithParamInterface<NotTextCase> { };
+
+// A report that is not text must not pass for a race without athletes: the return files
+// keep what they held, and the lists too.
+TEST_P(ReportThatIsNotText, IsRefusedAndTheReturnFilesKeepTheirContent)
+{
+    const NotTextCase& c = GetParam();
+    std::string bytes;
+    if (c.fixture) {
+        bytes = fixture(c.fixture);
+    } else {
+        std::mt19937 random(12);
+        for (int i = 0; i < 1 << 16; ++i)
+            bytes += static_cast<char>(random() & 0xFF);
+    }
+    ASSERT_TRUE(convert(fixture("no-results-table.cl"), "1010203.cl").ok());
+    const std::string races = raceFile();
+    const std::string athletes = athleteFile();
+    const ReturnRecordLists before = m_lists;
+
+    const ResultsConversionResult result = convert(bytes, "12F1JUM.cl");
+
+    EXPECT_EQ(result.failure, std::string("le fichier de résultats ne peut pas être lu : ") + c.reason);
+    EXPECT_FALSE(result.titleBlockEnded);
+    EXPECT_EQ(raceFile(), races);
+    EXPECT_EQ(athleteFile(), athletes);
+    EXPECT_EQ(m_lists.raceRecords, before.raceRecords);
+    EXPECT_EQ(m_lists.athleteRecords, before.athleteRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportThatIsNotText,
+    testing::Values(NotTextCase { "Utf16", "utf16-little-endian.cl",
+                        "ce n'est pas un fichier texte Windows-1252 : il est en UTF-16" },
+        NotTextCase { "NulByte", "nul-byte-in-athlete-line.cl",
+            "ce n'est pas un fichier texte : il contient des octets nuls" },
+        NotTextCase {
+            "RandomBytes", nullptr, "ce n'est pas un fichier texte : il contient des octets nuls" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// An endless device or a pipe read as a report would grow without bound or wait for ever.
+TEST_F(Conversion, ReportThatIsNotARegularFileIsRefusedAtOnce)
+{
+    fs::create_symlink("/dev/zero", m_folder / "12F1JUM.cl");
+    ASSERT_EQ(::mkfifo((m_folder / "12F2JUM.cl").c_str(), 0600), 0);
+    for (const char* name : { "12F1JUM.cl", "12F2JUM.cl" }) {
+        const ResultsConversionResult result = convertAt(text::utf8FromPath(m_folder / name), name);
+        EXPECT_EQ(result.failure,
+            "le fichier de résultats ne peut pas être lu : ce n'est pas un fichier ordinaire (périphérique, "
+            "tube ou socket)")
+            << name;
+    }
+    EXPECT_FALSE(returnFilesExist());
+}
+#endif
+
+TEST_F(Conversion, ReportLargerThanTheLimitIsRefusedWithTheLimitNamed)
+{
+    writeBytes(m_folder / "12F1JUM.cl", fixture("no-results-table.cl"));
+    fs::resize_file(m_folder / "12F1JUM.cl", (std::size_t(64) << 20) + 1);
+    const ResultsConversionResult result
+        = convertAt(text::utf8FromPath(m_folder / "12F1JUM.cl"), "12F1JUM.cl");
+    EXPECT_EQ(result.failure,
+        "le fichier de résultats ne peut pas être lu : le fichier dépasse la taille permise de 64 Mio");
     EXPECT_FALSE(returnFilesExist());
 }
 

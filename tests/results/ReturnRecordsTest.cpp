@@ -63,6 +63,13 @@ TEST(ReturnFilePath, FolderSeparatorNameTrimmedWhole)
     EXPECT_EQ(returnFilePath("ret" + s, "LSTRRSLT.txt"), "ret" + s + s + "LSTRRSLT.txt");
 }
 
+TEST(ReturnFilePath, FolderGivenOnTheCommandLineIsTakenAsGiven)
+{
+    const std::string s(1, text::PathStyle::native().separator);
+    EXPECT_EQ(returnFilePath(" ret", "LSTRRSLT.txt", ReturnFolderText::AsGiven), " ret" + s + "LSTRRSLT.txt");
+    EXPECT_EQ(returnFilePath(" ret", "LSTRRSLT.txt", ReturnFolderText::Trimmed), "ret" + s + "LSTRRSLT.txt");
+}
+
 #ifdef _WIN32
 struct DrivePathCase {
     const char* name;
@@ -121,20 +128,61 @@ TEST_F(ReturnFiles, WholeListsReplaceTheOldFiles)
     EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), text::joinLines(lists.raceRecords));
 }
 
-TEST_F(ReturnFiles, AFileThatCannotBeWrittenKeepsItsContentAndTheOtherIsWritten)
+// The two files go together: a race record without its athletes, or athletes of a race the
+// other file does not hold, would be imported out of step. When either cannot be written,
+// both keep what they held, both are reported, and the lists keep every record.
+struct BlockedFileCase {
+    const char* name;
+    std::string_view blocked; ///< the return file that cannot be written
+    bool folderInItsPlace; ///< a folder stands where the file goes; otherwise it is read-only
+    const char* reason;
+};
+
+class ReturnFilesTogether : public ReturnFiles, public testing::WithParamInterface<BlockedFileCase> { };
+
+TEST_P(ReturnFilesTogether, OneThatCannotBeWrittenKeepsBothAsTheyWere)
 {
-    writeBytes(m_folder / "LSTRRSLT.txt", "old\r\n");
-    fs::permissions(m_folder / "LSTRRSLT.txt", fs::perms::owner_read | fs::perms::group_read);
+    const BlockedFileCase& c = GetParam();
+    const std::string_view other
+        = c.blocked == kRaceReturnFileName ? kAthleteReturnFileName : kRaceReturnFileName;
+    writeBytes(m_folder / std::string(other), "old other\r\n");
+    if (c.folderInItsPlace) {
+        fs::create_directory(m_folder / std::string(c.blocked));
+    } else {
+        writeBytes(m_folder / std::string(c.blocked), "old blocked\r\n");
+        fs::permissions(m_folder / std::string(c.blocked), fs::perms::owner_read | fs::perms::group_read);
+    }
     const ReturnRecordLists lists = listsWithOneRace();
 
     const std::vector<std::string> failures = writeReturnFiles(lists, m_folder.text());
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0],
-        "le fichier de retour « " + returnFilePath(m_folder.text(), "LSTRRSLT.txt")
-            + " » n'a pas pu être écrit : le fichier est en lecture seule");
-    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), "old\r\n");
-    EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"), text::joinLines(lists.athleteRecords));
+
+    const std::string blockedPath = returnFilePath(m_folder.text(), c.blocked);
+    const std::string otherPath = returnFilePath(m_folder.text(), other);
+    const std::string blockedFailure
+        = "le fichier de retour « " + blockedPath + " » n'a pas pu être écrit : " + c.reason;
+    const std::string otherFailure = "le fichier de retour « " + otherPath + " » n'a pas été remplacé, car « "
+        + std::string(c.blocked) + " » n'a pas pu être écrit";
+    if (c.blocked == kRaceReturnFileName)
+        EXPECT_EQ(failures, (std::vector<std::string> { blockedFailure, otherFailure }));
+    else
+        EXPECT_EQ(failures, (std::vector<std::string> { otherFailure, blockedFailure }));
+    EXPECT_EQ(bytesOf(m_folder / std::string(other)), "old other\r\n");
+    if (c.folderInItsPlace)
+        EXPECT_TRUE(fs::is_directory(m_folder / std::string(c.blocked)));
+    else
+        EXPECT_EQ(bytesOf(m_folder / std::string(c.blocked)), "old blocked\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.root()), fs::directory_iterator()), 2)
+        << "no temporary file may stay behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnFilesTogether,
+    testing::Values(
+        BlockedFileCase { "RaceFileReadOnly", kRaceReturnFileName, false, "le fichier est en lecture seule" },
+        BlockedFileCase {
+            "AthleteFileReadOnly", kAthleteReturnFileName, false, "le fichier est en lecture seule" },
+        BlockedFileCase { "FolderInPlaceOfTheAthleteFile", kAthleteReturnFileName, true,
+            "c'est un dossier, pas un fichier" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The management program may be reading the return file while a conversion replaces it. It
 // must never see half a file: on Windows the open file cannot be replaced, which is reported
@@ -153,9 +201,12 @@ TEST_F(ReturnFiles, AFileHeldOpenByItsReaderIsNeverSeenHalfWritten)
     EXPECT_EQ(seenByReader, "old\r\n");
     reader.close();
 #ifdef _WIN32
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("LSTRRSLT.txt"), std::string::npos) << failures[0];
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0],
+        "le fichier de retour « " + returnFilePath(m_folder.text(), "LSTRRSLT.txt")
+            + " » n'a pas pu être écrit : fichier en cours d'utilisation");
     EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), "old\r\n");
+    EXPECT_FALSE(fs::exists(m_folder / "LSTRslt.txt")) << "the athletes wait with their race";
     // the next run, with the reader gone, writes every record
     EXPECT_EQ(writeReturnFiles(lists, m_folder.text()), std::vector<std::string> {});
 #else
@@ -164,6 +215,28 @@ TEST_F(ReturnFiles, AFileHeldOpenByItsReaderIsNeverSeenHalfWritten)
     EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), text::joinLines(lists.raceRecords));
     EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"), text::joinLines(lists.athleteRecords));
 }
+
+#ifdef _WIN32
+// The management program may hold the athletes' file open while the race file could be
+// replaced: neither is, so that the two never disagree.
+TEST_F(ReturnFiles, AnAthleteFileHeldOpenKeepsTheRaceFileToo)
+{
+    writeBytes(m_folder / "LSTRRSLT.txt", "old races\r\n");
+    writeBytes(m_folder / "LSTRslt.txt", "old athletes\r\n");
+    std::ifstream reader(m_folder / "LSTRslt.txt", std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+
+    const std::vector<std::string> failures = writeReturnFiles(listsWithOneRace(), m_folder.text());
+    reader.close();
+
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[1],
+        "le fichier de retour « " + returnFilePath(m_folder.text(), "LSTRslt.txt")
+            + " » n'a pas pu être écrit : fichier en cours d'utilisation");
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), "old races\r\n");
+    EXPECT_EQ(bytesOf(m_folder / "LSTRslt.txt"), "old athletes\r\n");
+}
+#endif
 
 TEST_F(ReturnFiles, MissingFolderFailsForBothFiles)
 {
@@ -180,6 +253,18 @@ TEST_F(ReturnFiles, NoReturnFolderIsAFailureNotTheRootFolder)
     const std::vector<std::string> failures = writeReturnFiles(listsWithOneRace(), "   ");
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_NE(failures[0].find("aucun dossier de retour choisi"), std::string::npos) << failures[0];
+}
+
+TEST_F(ReturnFiles, NoReturnFolderAsGivenIsAFailureToo)
+{
+    const std::vector<std::string> failures
+        = writeReturnFiles(listsWithOneRace(), "", ReturnFolderText::AsGiven);
+    const std::string s(1, text::PathStyle::native().separator);
+    EXPECT_EQ(failures,
+        (std::vector<std::string> { "le fichier de retour « " + s
+                + "LSTRRSLT.txt » n'a pas pu être écrit : aucun dossier de retour choisi",
+            "le fichier de retour « " + s
+                + "LSTRslt.txt » n'a pas pu être écrit : aucun dossier de retour choisi" }));
 }
 
 } // namespace

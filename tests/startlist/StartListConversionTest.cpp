@@ -1,14 +1,20 @@
 #include "startlist/StartListConversion.h"
 
 #include "startlist/ScratchFolder.h"
-#include "text/PathStyle.h"
 #include "text/Encoding.h"
+#include "text/PathStyle.h"
 #include "text/TextFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -34,6 +40,7 @@ protected:
     {
         return ScratchFolder::read(m_folder.temp() / name);
     }
+    static std::string input(const fs::path& startList) { return text::utf8FromPath(startList); }
     std::string cameraList() const { return ScratchFolder::read(m_folder.camera() / "Startlist.csv"); }
     std::set<std::string> temporaryFolderNames() const
     {
@@ -267,8 +274,9 @@ TEST_F(StartListConversion, MissingOutputFoldersAreReported)
     ASSERT_EQ(outcome.writeFailures.size(), 2u);
     EXPECT_EQ(outcome.writeFailures[0],
         input.tempFolder + " : le dossier temporaire n'existe pas, fichiers temporaires non écrits");
-    EXPECT_THAT(
-        outcome.writeFailures[1], StartsWith(text::PathStyle::native().join(input.cameraFolder, "Startlist.csv") + " : écriture impossible ("));
+    EXPECT_THAT(outcome.writeFailures[1],
+        StartsWith(text::PathStyle::native().join(input.cameraFolder, "Startlist.csv")
+            + " : écriture impossible ("));
     EXPECT_THAT(outcome.filesWritten, ElementsAre());
     EXPECT_FALSE(fs::exists(m_folder.root() / "no-temp"));
     EXPECT_FALSE(fs::exists(m_folder.root() / "no-camera"));
@@ -303,6 +311,136 @@ TEST_F(StartListConversion, FuzzFindingsRunToAReportedEnd)
         ++replayed;
     }
     EXPECT_GT(replayed, 0);
+}
+
+// ---- files that are not Windows-1252 text
+
+TEST_F(StartListConversion, Utf8StartListWithItsMarkKeepsTheMarkOutOfTheRaceKey)
+{
+    const auto startList = m_folder.copyFixture("utf8-bom-before-the-race-key.evt");
+
+    const StartListOutcome outcome = convertStartList(inputFor(startList));
+
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_THAT(outcome.writeFailures, ElementsAre());
+    EXPECT_EQ(temporaryFolderNames(), (std::set<std::string> { "Temp12F1JUM" }));
+    // accents become their Windows-1252 bytes; the one letter it has not, "?"
+    EXPECT_EQ(temporaryFile("Temp12F1JUM"),
+        "12,F,1,110m haies JU M,\r\n4,123,Andr\xE9,N\xC9MO,CLUBA\r\n5,7,Zo\xEB ?,NOMB,CLUBB\r\n");
+    EXPECT_EQ(cameraList(),
+        "\r\n\r\n12F1JUM;;;;;;;;110;110m haies JU M\r\n;;;4;123;N\xC9MO;Andr\xE9;CLUBA\r\n"
+        ";;;5;7;NOMB;Zo\xEB ?;CLUBB\r\n");
+    EXPECT_THAT(outcome.warnings,
+        ElementsAre(input(startList)
+            + " : fichier lu en UTF-8 : 1 caractère que Windows-1252 ne peut pas "
+              "écrire est devenu « ? »"));
+    EXPECT_EQ(outcome.linesRead.front(), "12,4,1,110m haies JU M");
+}
+
+struct NotTextCase {
+    const char* name;
+    const char* fixture;
+    const char* reason;
+};
+
+class StartListThatIsNotText : public StartListConversion,
+                               public ::testing::WithParamInterface<NotTextCase> { };
+
+TEST_P(StartListThatIsNotText, WritesNothing)
+{
+    const auto startList = m_folder.copyFixture(GetParam().fixture);
+    m_folder.write("camera/Startlist.csv", "previous list\r\n");
+
+    const StartListOutcome outcome = convertStartList(inputFor(startList));
+
+    EXPECT_EQ(outcome.failure, input(startList) + " : lecture impossible (" + GetParam().reason + ")");
+    EXPECT_EQ(outcome.failureLine, 0u);
+    EXPECT_THAT(outcome.linesRead, ElementsAre());
+    EXPECT_EQ(cameraList(), "previous list\r\n");
+    EXPECT_TRUE(fs::is_empty(m_folder.temp()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, StartListThatIsNotText,
+    ::testing::Values(NotTextCase { "Utf16", "utf16-little-endian.evt",
+                          "ce n'est pas un fichier texte Windows-1252 : il est en UTF-16" },
+        NotTextCase { "NulByte", "nul-byte-in-competitor-line.evt",
+            "ce n'est pas un fichier texte : il contient des octets nuls" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+TEST_F(StartListConversion, StartListThatIsNotARegularFileIsRefusedAtOnce)
+{
+    fs::create_symlink("/dev/zero", m_folder.root() / "zero.evt");
+    ASSERT_EQ(::mkfifo((m_folder.root() / "pipe.evt").c_str(), 0600), 0);
+    for (const char* name : { "zero.evt", "pipe.evt" }) {
+        const StartListOutcome outcome = convertStartList(inputFor(m_folder.root() / name));
+        EXPECT_EQ(outcome.failure,
+            input(m_folder.root() / name)
+                + " : lecture impossible (ce n'est pas un fichier ordinaire (périphérique, tube ou socket))");
+    }
+    EXPECT_TRUE(fs::is_empty(m_folder.temp()));
+    EXPECT_TRUE(fs::is_empty(m_folder.camera()));
+}
+#endif
+
+// ---- race keys near the file-name limit
+
+// The longest temporary start-list file name this folder takes: 255 characters, and on
+// Windows the whole path within 259.
+std::size_t longestNameIn(const fs::path& folder)
+{
+#ifdef _WIN32
+    return std::min<std::size_t>(255, 259 - fs::absolute(folder).native().size() - 1);
+#else
+    (void)folder;
+    return 255;
+#endif
+}
+
+struct LongKeyCase {
+    const char* name;
+    std::size_t belowTheLongest;
+};
+
+class StartListWithALongRaceKey : public StartListConversion,
+                                  public ::testing::WithParamInterface<LongKeyCase> { };
+
+TEST_P(StartListWithALongRaceKey, WritesItsTemporaryFileWhenTheNameFits)
+{
+    // "Temp" + event number + "F1JUM"
+    const std::size_t nameLength = longestNameIn(m_folder.temp()) - GetParam().belowTheLongest;
+    const std::string number(nameLength - 9, '7');
+    const auto startList = m_folder.write("long.evt", number + ",4,1,100m JU M\r\n,1,1,A,B,C\r\n");
+
+    const StartListOutcome outcome = convertStartList(inputFor(startList));
+
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_THAT(outcome.writeFailures, ElementsAre());
+    EXPECT_EQ(temporaryFolderNames(), (std::set<std::string> { "Temp" + number + "F1JUM" }));
+    EXPECT_EQ(temporaryFile("Temp" + number + "F1JUM"), number + ",F,1,100m JU M,\r\n1,1,B,A,C\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StartListWithALongRaceKey,
+    ::testing::Values(LongKeyCase { "TheLongest", 0 }, LongKeyCase { "ThreeBelow", 3 },
+        LongKeyCase { "TwentyFourBelow", 24 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A killed run left its temporary files in both output folders; the next run takes them away.
+TEST_F(StartListConversion, LeftoversOfAKilledRunGoAtTheNextRun)
+{
+    const auto startList = m_folder.copyFixture("one-race-two-competitors.evt");
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::path& leftover : { m_folder.temp() / "~vx3k9q0b.tmp",
+             m_folder.temp() / "~Temp12F1JUM.tmp991-0", m_folder.camera() / "~vxa0a0a0.tmp" }) {
+        std::ofstream(leftover, std::ios::binary) << "half a file";
+        fs::last_write_time(leftover, longAgo);
+    }
+
+    const StartListOutcome outcome = convertStartList(inputFor(startList));
+
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_EQ(temporaryFolderNames(), (std::set<std::string> { "Temp12F1JUM" }));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.camera()), fs::directory_iterator()), 1);
 }
 
 TEST_F(StartListConversion, KeyTooLongForAFileNameIsReportedAndTheRunGoesOn)

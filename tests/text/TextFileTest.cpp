@@ -1,9 +1,17 @@
 #include "text/TextFile.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace vexar::text {
 namespace {
@@ -16,35 +24,36 @@ struct SplitCase {
     std::vector<std::string> lines;
 };
 
-class SplitLines : public testing::TestWithParam<SplitCase> {};
+class SplitLines : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(SplitLines, EndsLinesWhereTheFormatSays)
 {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(splitLines(c.contents, c.breaks), c.lines) << "contents: " << testing::PrintToString(c.contents);
+    EXPECT_EQ(splitLines(c.contents, c.breaks), c.lines)
+        << "contents: " << testing::PrintToString(c.contents);
 }
 
 constexpr auto kStrict = LineBreaks::CrLfOrCr;
 constexpr auto kLf = LineBreaks::CrLfCrOrLf;
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitLines,
-    testing::Values(
-        SplitCase{"Empty", "", kStrict, {}},
-        SplitCase{"LastLineWithoutEnd", "a\r\nb", kStrict, {"a", "b"}},
-        SplitCase{"EndAtEndOpensNoLine", "a\r\nb\r\n", kStrict, {"a", "b"}},
-        SplitCase{"LoneCrEndsALine", "a\rb\r", kStrict, {"a", "b"}},
-        SplitCase{"EmptyLinesKept", "\r\n\r\na", kStrict, {"", "", "a"}},
-        SplitCase{"CrCrLfIsTwoEnds", "a\r\r\nb", kStrict, {"a", "", "b"}},
+    testing::Values(SplitCase { "Empty", "", kStrict, {} },
+        SplitCase { "LastLineWithoutEnd", "a\r\nb", kStrict, { "a", "b" } },
+        SplitCase { "EndAtEndOpensNoLine", "a\r\nb\r\n", kStrict, { "a", "b" } },
+        SplitCase { "LoneCrEndsALine", "a\rb\r", kStrict, { "a", "b" } },
+        SplitCase { "EmptyLinesKept", "\r\n\r\na", kStrict, { "", "", "a" } },
+        SplitCase { "CrCrLfIsTwoEnds", "a\r\r\nb", kStrict, { "a", "", "b" } },
         // a lone LF is a character of the line, unless the caller says otherwise
-        SplitCase{"LoneLfStaysInLine", "a\nb\r\nc", kStrict, {"a\nb", "c"}},
-        SplitCase{"LoneLfEndsLineWhenAsked", "a\nb\r\nc\n", kLf, {"a", "b", "c"}},
-        SplitCase{"LfCrIsTwoEndsWhenAsked", "a\n\rb", kLf, {"a", "", "b"}},
-        SplitCase{"BytesKeptAsTheyAre", std::string("D\xE9part\0x", 8), kStrict, {std::string("D\xE9part\0x", 8)}}),
+        SplitCase { "LoneLfStaysInLine", "a\nb\r\nc", kStrict, { "a\nb", "c" } },
+        SplitCase { "LoneLfEndsLineWhenAsked", "a\nb\r\nc\n", kLf, { "a", "b", "c" } },
+        SplitCase { "LfCrIsTwoEndsWhenAsked", "a\n\rb", kLf, { "a", "", "b" } },
+        SplitCase { "BytesKeptAsTheyAre", std::string("D\xE9part\0x", 8), kStrict,
+            { std::string("D\xE9part\0x", 8) } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JoinLines, EndsEveryLineWithCrLf)
 {
-    EXPECT_EQ(joinLines({"", "a;", "b"}), "\r\na;\r\nb\r\n");
+    EXPECT_EQ(joinLines({ "", "a;", "b" }), "\r\na;\r\nb\r\n");
     EXPECT_EQ(joinLines({}), "");
 }
 
@@ -52,7 +61,9 @@ class TextFileOnDisk : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("vexar-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path()
+            / ("vexar-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -119,6 +130,204 @@ TEST_F(TextFileOnDisk, ReadGivesBytesOrTheReason)
     const FileRead folder = readFile(m_dir);
     EXPECT_EQ(folder.error, "c'est un dossier, pas un fichier");
 }
+
+TEST_F(TextFileOnDisk, ReasonsAreTheOperatorsFrench)
+{
+    EXPECT_EQ(replaceFile(m_dir / "gone" / "out.txt", "x"), "fichier ou dossier introuvable");
+    EXPECT_EQ(readFile(m_dir / "none.txt").error, "fichier ou dossier introuvable");
+#ifndef _WIN32
+    EXPECT_EQ(replaceFile(m_dir / std::string(256, 'n'), "x"), "nom trop long");
+#endif
+}
+
+// ---- what is read
+
+TEST_F(TextFileOnDisk, FileLargerThanTheLimitIsRefusedWithTheLimitNamed)
+{
+    std::ofstream(m_dir / "in.txt", std::ios::binary) << "0123456789A";
+    EXPECT_EQ(readFile(m_dir / "in.txt", 11).bytes, "0123456789A");
+    const FileRead tooLarge = readFile(m_dir / "in.txt", 10);
+    EXPECT_EQ(tooLarge.error, "le fichier dépasse la taille permise de 10 octets");
+    EXPECT_EQ(tooLarge.bytes, "");
+
+    // a hole, not written bytes: the size alone refuses it, nothing is read
+    fs::resize_file(m_dir / "in.txt", kReadSizeLimit + 1);
+    EXPECT_EQ(readFile(m_dir / "in.txt").error, "le fichier dépasse la taille permise de 64 Mio");
+    fs::resize_file(m_dir / "in.txt", 5);
+    EXPECT_EQ(contentsOf(m_dir / "in.txt"), "01234");
+}
+
+#ifndef _WIN32
+// A device never ends and a pipe waits for a writer: either would make a conversion grow
+// without bound or hang. They are refused at once, through a link as well.
+struct SpecialFileCase {
+    const char* name;
+    const char* device; // nullptr: a pipe made in the folder
+    bool throughLink;
+};
+
+class SpecialFile : public testing::TestWithParam<SpecialFileCase> { };
+
+TEST_P(SpecialFile, IsRefusedAtOnceAsNotARegularFile)
+{
+    const SpecialFileCase& c = GetParam();
+    const testsupport::ScratchFolder folder("vexar-text-special");
+    fs::path target = c.device ? fs::path(c.device) : folder / "pipe";
+    if (!c.device) {
+        ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    }
+    fs::path path = target;
+    if (c.throughLink) {
+        path = folder / "12F1JUM.cl";
+        fs::create_symlink(target, path);
+    }
+    const FileRead read = readFile(path);
+    EXPECT_EQ(read.error, "ce n'est pas un fichier ordinaire (périphérique, tube ou socket)") << path;
+    EXPECT_EQ(read.bytes, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFile,
+    testing::Values(SpecialFileCase { "EndlessDevice", "/dev/zero", false },
+        SpecialFileCase { "EndlessDeviceThroughALink", "/dev/zero", true },
+        SpecialFileCase { "Pipe", nullptr, false }, SpecialFileCase { "PipeThroughALink", nullptr, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+// ---- what is written
+
+TEST_F(TextFileOnDisk, FilesOfAGroupAreAllReplacedOrNone)
+{
+    const fs::path first = m_dir / "first.txt";
+    const fs::path second = m_dir / "out.txt";
+    ASSERT_EQ(replaceFile(first, "old first"), "");
+    ASSERT_EQ(replaceFile(second, "old second"), "");
+
+    fs::permissions(second, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ReplacementOutcome outcome = replaceFilesTogether({ { first, "new first" }, { second, "new second" } });
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_EQ(outcome.reasons, (std::vector<std::string> { "", "le fichier est en lecture seule" }));
+    EXPECT_EQ(contentsOf(first), "old first");
+    EXPECT_EQ(contentsOf(second), "old second");
+    EXPECT_EQ(filesIn(m_dir), 2u) << "no temporary file may stay behind";
+
+    fs::permissions(second, fs::perms::owner_read | fs::perms::owner_write);
+    outcome = replaceFilesTogether({ { first, "new first" }, { second, "new second" } });
+    EXPECT_TRUE(outcome.replaced);
+    EXPECT_EQ(outcome.reasons, (std::vector<std::string> { "", "" }));
+    EXPECT_EQ(contentsOf(first), "new first");
+    EXPECT_EQ(contentsOf(second), "new second");
+    EXPECT_EQ(filesIn(m_dir), 2u);
+}
+
+TEST_F(TextFileOnDisk, FilesOfAListAreEachReplacedOnTheirOwnInOrder)
+{
+    ASSERT_EQ(replaceFile(m_dir / "out.txt", "old"), "");
+    fs::permissions(
+        m_dir / "out.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const std::vector<std::string> reasons = replaceEachFile(
+        { { m_dir / "a.txt", "first a" }, { m_dir / "out.txt", "new" }, { m_dir / "a.txt", "second a" } });
+
+    EXPECT_EQ(reasons, (std::vector<std::string> { "", "le fichier est en lecture seule", "" }));
+    EXPECT_EQ(contentsOf(m_dir / "a.txt"), "second a");
+    EXPECT_EQ(contentsOf(m_dir / "out.txt"), "old");
+    EXPECT_EQ(filesIn(m_dir), 2u) << "no temporary file may stay behind";
+}
+
+// The longest name a file of this folder can have: 255 characters, and on Windows the whole
+// path within 259.
+std::size_t longestNameIn(const fs::path& folder)
+{
+#ifdef _WIN32
+    return std::min<std::size_t>(255, 259 - fs::absolute(folder).native().size() - 1);
+#else
+    (void)folder;
+    return 255;
+#endif
+}
+
+struct NameLengthCase {
+    const char* name;
+    std::size_t belowTheLongest;
+};
+
+class LongFileName : public testing::TestWithParam<NameLengthCase> { };
+
+TEST_P(LongFileName, IsWrittenWheneverTheFolderAcceptsIt)
+{
+    const testsupport::ScratchFolder folder("vexar-text-long");
+    const std::size_t length = longestNameIn(folder.root()) - GetParam().belowTheLongest;
+    const fs::path path = folder.root() / std::string(length, 'k');
+
+    ASSERT_EQ(replaceFile(path, "first"), "") << length << " characters";
+    ASSERT_EQ(replaceFile(path, "second"), "") << length << " characters";
+    EXPECT_EQ(testsupport::ScratchFolder::read(path), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.root()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongFileName,
+    testing::Values(NameLengthCase { "TheLongest", 0 }, NameLengthCase { "ThreeBelow", 3 },
+        NameLengthCase { "TwentyFourBelow", 24 }, NameLengthCase { "FortyBelow", 40 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Temporary files a killed run left: ours go at the next write into their folder once they
+// are old enough that no run can still be writing them; everything else stays.
+struct StrayCase {
+    const char* name;
+    const char* entry;
+    bool ours; ///< named as our temporary files are
+    int minutesOld;
+    bool removed;
+    bool isFolder = false;
+};
+
+class StrayTemporaryFile : public testing::TestWithParam<StrayCase> { };
+
+TEST_P(StrayTemporaryFile, GoesAtTheNextWriteOnlyWhenItIsOurs)
+{
+    const StrayCase& c = GetParam();
+    const testsupport::ScratchFolder folder("vexar-text-stray");
+    const fs::path entry = folder.root() / c.entry;
+    if (c.isFolder)
+        fs::create_directory(entry);
+    else
+        std::ofstream(entry, std::ios::binary) << "left by a killed run";
+    std::error_code ec;
+    fs::last_write_time(entry, fs::file_time_type::clock::now() - std::chrono::minutes(c.minutesOld), ec);
+    if (ec && c.isFolder)
+        GTEST_SKIP() << "this system cannot date a folder: " << ec.message();
+    ASSERT_FALSE(ec) << ec.message();
+
+    ASSERT_EQ(replaceFile(folder.root() / "LSTRslt.txt", "new"), "");
+
+    EXPECT_EQ(fs::exists(entry), !c.removed) << c.entry;
+    EXPECT_EQ(isOwnTemporaryFileName(c.entry), c.ours) << c.entry;
+    EXPECT_EQ(testsupport::ScratchFolder::read(folder.root() / "LSTRslt.txt"), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StrayTemporaryFile,
+    testing::Values(
+        // ours
+        StrayCase { "Ours", "~vx0a1b2z.tmp", true, 60, true },
+        StrayCase { "OursJustWritten", "~vx0a1b2z.tmp", true, 0, false },
+        StrayCase { "OursFiveMinutesOld", "~vx0a1b2z.tmp", true, 5, false },
+        StrayCase { "EarlierVersionsReturnFile", "~LSTRslt.txt.tmp482913377-0", true, 60, true },
+        StrayCase { "EarlierVersionsStartList", "~Temp12F1JUM.tmp17-3", true, 60, true },
+        StrayCase { "OursButAFolder", "~vx0a1b2z.tmp", true, 60, false, true },
+        // look-alikes
+        StrayCase { "FiveCharacters", "~vx0a1b2.tmp", false, 60, false },
+        StrayCase { "SevenCharacters", "~vx0a1b2zz.tmp", false, 60, false },
+        StrayCase { "CapitalLetters", "~vx0A1B2Z.tmp", false, 60, false },
+        StrayCase { "NoTilde", "vx0a1b2z.tmp", false, 60, false },
+        StrayCase { "MoreAfterTmp", "~vx0a1b2z.tmp.bak", false, 60, false },
+        StrayCase { "OtherExtension", "~vx0a1b2z.txt", false, 60, false },
+        StrayCase { "EarlierPatternWithoutNumbers", "~LSTRslt.txt.tmp", false, 60, false },
+        StrayCase { "EarlierPatternWithoutCounter", "~LSTRslt.txt.tmp12-", false, 60, false },
+        StrayCase { "EarlierPatternWithLetters", "~LSTRslt.txt.tmpab-1", false, 60, false },
+        StrayCase { "EarlierPatternWithoutName", "~.tmp1-2", false, 60, false },
+        StrayCase { "OfficeLockFile", "~$Startlist.csv", false, 60, false },
+        StrayCase { "TemporaryStartList", "Temp12F1JUM", false, 60, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vexar::text

@@ -2,6 +2,7 @@
 #include "results/ResultsConversion.h"
 #include "text/Encoding.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -24,7 +25,8 @@ std::optional<ResultsArguments> parseArguments(const std::vector<std::string>& a
         const std::string& arg = args[i];
         if (arg == "--return" || arg == "--temp") {
             std::optional<std::string>& target = arg == "--return" ? returnFolder : parsed.tempFolder;
-            if (i + 1 == args.size()) {
+            // an empty folder would name the root's files: refused as the start-list command does
+            if (i + 1 == args.size() || args[i + 1].empty()) {
                 err << "vexar-convert results: " << arg << " attend un dossier\n";
                 return std::nullopt;
             }
@@ -64,6 +66,23 @@ std::string oneLine(std::string text)
     return text;
 }
 
+// A temporary folder that is not there only costs the race names of the start list: the run
+// goes on, and says so.
+void warnAboutTemporaryFolder(const std::string& folder, std::ostream& err)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(text::pathFromUtf8(folder), ec);
+    const char* problem = nullptr;
+    if (!std::filesystem::exists(status))
+        problem = "n'existe pas";
+    else if (!std::filesystem::is_directory(status))
+        problem = "n'est pas un dossier";
+    if (problem) {
+        err << "vexar-convert results: avertissement : le dossier temporaire « " << oneLine(folder) << " » "
+            << problem << ", les courses sont nommées d'après le nom de leur fichier\n";
+    }
+}
+
 } // namespace
 
 int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -71,6 +90,9 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
     const std::optional<ResultsArguments> parsed = parseArguments(args, err);
     if (!parsed)
         return kUsage;
+
+    if (parsed->tempFolder)
+        warnAboutTemporaryFolder(*parsed->tempFolder, err);
 
     // One session: the records accumulate from file to file, as successive manual conversions.
     results::ReturnRecordLists lists;
@@ -82,7 +104,10 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         input.returnFolder = parsed->returnFolder;
         input.starFormat = parsed->starFormat;
         input.tempFolder = parsed->tempFolder;
+        input.returnFolderText = results::ReturnFolderText::AsGiven;
         const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
+        for (const std::string& warning : result.warnings)
+            err << oneLine(file) << " : avertissement : " << oneLine(warning) << "\n";
         if (result.ok()) {
             out << oneLine(file) << " : " << result.raceRecordsAdded << " course(s), "
                 << result.athleteRecordsAdded << " athlète(s)\n";

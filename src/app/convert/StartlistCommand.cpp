@@ -16,11 +16,11 @@ bool takeFolder(const std::vector<std::string>& args, std::size_t& i, std::strin
 {
     const std::string& option = args[i];
     if (!value.empty()) {
-        err << kPrefix << option << " given twice\n";
+        err << kPrefix << option << " est donné deux fois\n";
         return false;
     }
     if (i + 1 >= args.size() || args[i + 1].empty()) {
-        err << kPrefix << option << " needs a folder\n";
+        err << kPrefix << option << " attend un dossier\n";
         return false;
     }
     value = args[++i];
@@ -62,10 +62,10 @@ int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out,
         } else if (arg == "--star") {
             input.starFormat = true;
         } else if (arg.starts_with("-") && arg != "-") {
-            err << kPrefix << "unknown option \"" << arg << "\"\n";
+            err << kPrefix << "option inconnue « " << arg << " »\n";
             return kUsage;
         } else if (fileGiven) {
-            err << kPrefix << "startlist converts one file at a time\n";
+            err << kPrefix << "startlist convertit une seule liste de départ à la fois\n";
             return kUsage;
         } else {
             input.startListFile = arg;
@@ -73,7 +73,7 @@ int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out,
         }
     }
     if (input.cameraFolder.empty() || input.tempFolder.empty() || !fileGiven || input.startListFile.empty()) {
-        err << kPrefix << "startlist needs --camera DIR, --temp DIR and one start-list file\n";
+        err << kPrefix << "startlist demande --camera DIR, --temp DIR et une liste de départ\n";
         return kUsage;
     }
 
@@ -82,6 +82,8 @@ int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out,
         err << kPrefix << "avertissement : la clé de course \"" << printableKey(key)
             << "\" ne peut pas nommer un fichier, aucun fichier temporaire pour elle\n";
     }
+    for (const std::string& warning : outcome.warnings)
+        err << kPrefix << "avertissement : " << warning << '\n';
     for (const std::string& failure : outcome.writeFailures)
         err << kPrefix << failure << '\n';
     if (!outcome.ok()) {

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     else if (command == "startlist")
         status = runStartlistCommand(rest, std::cout, std::cerr);
     else
-        std::cerr << "vexar-convert: unknown command \"" << command << "\"\n";
+        std::cerr << "vexar-convert: commande inconnue « " << command << " »\n";
     if (status == kUsage)
         std::cerr << kUsageText;
     return status;
