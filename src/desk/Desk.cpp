@@ -899,6 +899,9 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
         if (const std::string race = m_s.records.raceRecords.empty() ? "" : raceOf(m_s.records.raceRecords.back());
             !race.empty())
             line += " (" + race + ")";
+        // A report read as UTF-8 whose characters the return files cannot all hold says so.
+        for (const std::string& warning : result.warnings)
+            line += " ; " + warning;
         showStatus(line);
     }
     return result;
@@ -976,8 +979,11 @@ startlist::StartListOutcome Desk::runStartList()
         problems.push_back(
             "course " + quoted(text::windows1252ToUtf8(key)) + " : nom impossible pour un fichier temporaire");
     if (problems.empty()) {
-        showStatus(input.startListFile + " converti : Startlist.csv (" + std::to_string(outcome.cameraRecords.size())
-            + " enregistrements) dans " + input.cameraFolder);
+        std::string line = input.startListFile + " converti : Startlist.csv ("
+            + std::to_string(outcome.cameraRecords.size()) + " enregistrements) dans " + input.cameraFolder;
+        for (const std::string& warning : outcome.warnings)
+            line += " ; " + warning;
+        showStatus(line);
     } else {
         std::string text;
         for (const std::string& problem : problems)

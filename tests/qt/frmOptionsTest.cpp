@@ -537,8 +537,9 @@ TEST_P(SettingsPlaces, AnInstalledProgramKeepsItsSettingsPerUserOnly)
     const settings::SettingsPlaces places
         = QtFileSystem::settingsPlacesFor(QString::fromUtf8(row.programFolder), QStringLiteral("/home/op/.config/v"));
     EXPECT_EQ(!places.programFolder.empty(), row.besideTheProgram) << row.programFolder;
-    if (row.besideTheProgram)
+    if (row.besideTheProgram) {
         EXPECT_EQ(places.programFolder, std::filesystem::path(row.programFolder));
+    }
     EXPECT_EQ(places.userFolder, std::filesystem::path("/home/op/.config/v"));
 }
 
