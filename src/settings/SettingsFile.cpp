@@ -2,6 +2,7 @@
 
 #include "settings/SettingsLine.h"
 #include "text/Encoding.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 
 #include <system_error>
@@ -93,7 +94,7 @@ SettingsFileWrite writeSettingsFile(
         const fs::path file = settingsFileIn(base);
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
-        std::string reason = ec ? ec.message() : text::replaceFile(file, bytes);
+        std::string reason = ec ? text::systemReason(ec) : text::replaceFile(file, bytes);
         if (reason.empty()) {
             result.path = file;
             return result;

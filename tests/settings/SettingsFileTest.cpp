@@ -74,17 +74,21 @@ TEST_F(SettingsFile, AnUnwritableProgramFolderSendsTheFileToTheUserFolder)
     EXPECT_EQ(bytesOf(write.path), ";/evt;/cam;/res;/ret;/tmp;1;\r\n");
 }
 
+// The reason is the operator's language, not the system's: a file where TmpVexar goes is
+// "not a folder", in French.
 TEST_F(SettingsFile, NoWritablePlaceNamesBothFilesAndWritesNothing)
 {
     blockProgramFolder();
     put(m_places.userFolder / "TmpVexar", "not a folder either");
     const SettingsFileWrite write = writeSettingsFile(m_places, m_settings, SettingsEncoding::Utf8);
     ASSERT_FALSE(write.ok());
-    EXPECT_EQ(write.error.rfind("r\xC3\xA9glages non enregistr\xC3\xA9s : ", 0), 0u) << write.error;
-    EXPECT_NE(write.error.find(text::utf8FromPath(settingsFileIn(m_places.programFolder))), std::string::npos)
-        << write.error;
-    EXPECT_NE(write.error.find(text::utf8FromPath(settingsFileIn(m_places.userFolder))), std::string::npos)
-        << write.error;
+    const std::string reason = " : une partie du chemin n'est pas un dossier";
+    EXPECT_EQ(write.error,
+        "r\xC3\xA9glages non enregistr\xC3\xA9s : "
+            + text::utf8FromPath(settingsFileIn(m_places.programFolder)) + reason + " ; "
+            + text::utf8FromPath(settingsFileIn(m_places.userFolder)) + reason);
+    EXPECT_TRUE(fs::is_regular_file(m_places.programFolder / "TmpVexar"));
+    EXPECT_TRUE(fs::is_regular_file(m_places.userFolder / "TmpVexar"));
 }
 
 TEST_F(SettingsFile, NothingToReadOnFirstStart)
