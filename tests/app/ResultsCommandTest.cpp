@@ -59,40 +59,55 @@ protected:
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
-    const char* complaint;
+    const char* complaint; ///< the one line on standard error, before the hint
 };
 
 class ResultsCommandUsage : public ResultsCommand, public ::testing::WithParamInterface<UsageCase> { };
 
-TEST_P(ResultsCommandUsage, ExitsWith2AndTheUsage)
+TEST_P(ResultsCommandUsage, ExitsWith2AndOneLineAndAHint)
 {
     std::vector<std::string> args = GetParam().args;
+    std::string shown;
     for (auto& arg : args) {
         if (arg == "RET")
             arg = returnFolder();
+        shown += " [" + arg + "]";
     }
     const CommandRun run = this->run(args);
-    EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_THAT(run.err, HasSubstr(GetParam().complaint));
-    EXPECT_THAT(run.err, HasSubstr("Usage:"));
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.err,
+        std::string(GetParam().complaint)
+            + "\nEssayez « vexar-convert results --help » pour plus d'informations.\n")
+        << shown;
+    EXPECT_EQ(run.out, "") << shown;
     EXPECT_FALSE(fs::exists(m_root / "ret" / "LSTRRSLT.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsCommandUsage,
-    ::testing::Values(UsageCase { "NothingGiven", {}, "--return DIR est obligatoire" },
-        UsageCase { "NoReturnFolder", { "a.cl" }, "--return DIR est obligatoire" },
-        UsageCase { "ReturnWithoutFolder", { "a.cl", "--return" }, "--return attend un dossier" },
+    ::testing::Values(
+        // what is missing
+        UsageCase { "NothingGiven", {}, "vexar-convert : --return DOSSIER est obligatoire" },
+        UsageCase { "NoReturnFolder", { "a.cl" }, "vexar-convert : --return DOSSIER est obligatoire" },
+        UsageCase { "NoFiles", { "--return", "RET" }, "vexar-convert : aucun fichier de résultats donné" },
+        // an option's folder
         UsageCase {
-            "TempWithoutFolder", { "--return", "RET", "a.cl", "--temp" }, "--temp attend un dossier" },
-        UsageCase {
-            "ReturnTwice", { "--return", "RET", "--return", "RET", "a.cl" }, "--return est donné deux fois" },
-        UsageCase { "UnknownOption", { "--return", "RET", "--lumiscope", "a.cl" },
-            "option inconnue « --lumiscope »" },
-        UsageCase { "NoFiles", { "--return", "RET" }, "aucun fichier de résultats donné" },
+            "ReturnWithoutFolder", { "a.cl", "--return" }, "vexar-convert : --return attend un dossier" },
+        UsageCase { "TempWithoutFolder", { "--return", "RET", "a.cl", "--temp" },
+            "vexar-convert : --temp attend un dossier" },
+        UsageCase { "ReturnTwice", { "--return", "RET", "--return", "RET", "a.cl" },
+            "vexar-convert : --return est donné deux fois" },
         // an empty folder would put the return files in the root folder
-        UsageCase { "EmptyReturnFolder", { "--return", "", "a.cl" }, "--return attend un dossier" },
+        UsageCase {
+            "EmptyReturnFolder", { "--return", "", "a.cl" }, "vexar-convert : --return attend un dossier" },
         UsageCase { "EmptyTemporaryFolder", { "--return", "RET", "--temp", "", "a.cl" },
-            "--temp attend un dossier" }),
+            "vexar-convert : --temp attend un dossier" },
+        // words that are no option of the command, before or after the reports
+        UsageCase { "UnknownOption", { "--return", "RET", "--lumiscope", "a.cl" },
+            "vexar-convert : option inconnue « --lumiscope »" },
+        UsageCase { "UnknownShortOption", { "--return", "RET", "a.cl", "-s" },
+            "vexar-convert : option inconnue « -s »" },
+        UsageCase { "StartListOption", { "--camera", "RET", "--return", "RET", "a.cl" },
+            "vexar-convert : option inconnue « --camera »" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsCommand, ConvertsInOrderAndGoesOnAfterAFailedFile)
@@ -171,7 +186,7 @@ TEST_F(ResultsCommand, MissingTemporaryFolderIsAWarningAndTheRunGoesOn)
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
-        "vexar-convert results: avertissement : le dossier temporaire « " + missing
+        "vexar-convert : avertissement : le dossier temporaire « " + missing
             + " » n'existe pas, les courses sont nommées d'après le nom de leur fichier\n");
     EXPECT_THAT(raceFile(), HasSubstr("\r\n12;F1;F1JUM;"));
 }

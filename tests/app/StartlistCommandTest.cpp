@@ -91,7 +91,7 @@ TEST_F(StartlistCommand, Utf8StartListIsConvertedWithAWarning)
 
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err,
-        "vexar-convert: avertissement : " + file
+        "vexar-convert : avertissement : " + file
             + " : fichier lu en UTF-8 : 1 caractère que Windows-1252 ne peut pas écrire est devenu « ? »\n");
     EXPECT_TRUE(fs::exists(m_root / "temp" / "Temp12F1JUM"));
     EXPECT_THAT(readAll(m_root / "camera" / "Startlist.csv"), ::testing::StartsWith("\r\n\r\n12F1JUM;"));
@@ -105,7 +105,7 @@ TEST_F(StartlistCommand, StoppedRunSaysWhichFileLineAndWhy)
 
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
-        "vexar-convert: " + file
+        "vexar-convert : " + file
             + ", ligne 4 : ligne d'épreuve incomplète : au moins 4 champs attendus, 3 trouvés\n");
     EXPECT_FALSE(fs::exists(m_root / "camera" / "Startlist.csv"));
     EXPECT_TRUE(fs::exists(m_root / "temp" / "Temp12F1JUM"));
@@ -118,7 +118,7 @@ TEST_F(StartlistCommand, UnreadableFileIsAFailure)
     const CommandRun result = run({ "--camera", camera(), "--temp", temp(), missing });
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, ::testing::StartsWith("vexar-convert: " + missing + " : lecture impossible ("));
+    EXPECT_THAT(result.err, ::testing::StartsWith("vexar-convert : " + missing + " : lecture impossible ("));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
@@ -135,14 +135,15 @@ TEST_F(StartlistCommand, UnwritableCameraFolderIsAFailure)
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
-    const char* complaint; ///< the line before the usage, in French
+    const char* complaint; ///< the one line on standard error, before the hint
 };
 
 class StartlistCommandUsage : public StartlistCommand, public ::testing::WithParamInterface<UsageCase> { };
 
-TEST_P(StartlistCommandUsage, ExitsWithUsage)
+TEST_P(StartlistCommandUsage, ExitsWith2AndOneLineAndAHint)
 {
     std::vector<std::string> args;
+    std::string shown;
     for (const auto& arg : GetParam().args) {
         if (arg == "CAMERA")
             args.push_back(camera());
@@ -152,34 +153,48 @@ TEST_P(StartlistCommandUsage, ExitsWithUsage)
             args.push_back(startList("meeting.evt", kOneRace));
         else
             args.push_back(arg);
+        shown += " [" + args.back() + "]";
     }
 
     const CommandRun result = run(args);
 
-    EXPECT_EQ(result.status, 2) << result.err;
-    EXPECT_THAT(result.err, HasSubstr("Usage:"));
-    EXPECT_THAT(result.err, HasSubstr(GetParam().complaint));
+    EXPECT_EQ(result.status, 2) << shown;
+    EXPECT_EQ(result.err,
+        std::string(GetParam().complaint)
+            + "\nEssayez « vexar-convert startlist --help » pour plus d'informations.\n")
+        << shown;
+    EXPECT_EQ(result.out, "") << shown;
     EXPECT_FALSE(fs::exists(m_root / "camera" / "Startlist.csv"));
+    EXPECT_TRUE(fs::is_empty(m_root / "temp"));
 }
 
 constexpr const char* kNeeds
-    = "vexar-convert: startlist demande --camera DIR, --temp DIR et une liste de départ\n";
+    = "vexar-convert : startlist demande --camera DOSSIER, --temp DOSSIER et une liste de départ";
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartlistCommandUsage,
-    ::testing::Values(UsageCase { "NoArguments", {}, kNeeds },
+    ::testing::Values(
+        // what is missing
+        UsageCase { "NoArguments", {}, kNeeds },
         UsageCase { "NoCamera", { "--temp", "TEMP", "FILE" }, kNeeds },
         UsageCase { "NoTemp", { "--camera", "CAMERA", "FILE" }, kNeeds },
         UsageCase { "NoFile", { "--camera", "CAMERA", "--temp", "TEMP" }, kNeeds },
+        UsageCase { "EmptyFileName", { "--camera", "CAMERA", "--temp", "TEMP", "" }, kNeeds },
         UsageCase { "TwoFiles", { "--camera", "CAMERA", "--temp", "TEMP", "FILE", "FILE" },
-            "vexar-convert: startlist convertit une seule liste de départ à la fois\n" },
+            "vexar-convert : startlist convertit une seule liste de départ à la fois" },
+        // an option's folder
         UsageCase { "CameraWithoutFolder", { "--temp", "TEMP", "FILE", "--camera" },
-            "vexar-convert: --camera attend un dossier\n" },
+            "vexar-convert : --camera attend un dossier" },
         UsageCase { "EmptyTempFolder", { "--camera", "CAMERA", "--temp", "", "FILE" },
-            "vexar-convert: --temp attend un dossier\n" },
+            "vexar-convert : --temp attend un dossier" },
         UsageCase { "CameraTwice", { "--camera", "CAMERA", "--camera", "CAMERA", "--temp", "TEMP", "FILE" },
-            "vexar-convert: --camera est donné deux fois\n" },
+            "vexar-convert : --camera est donné deux fois" },
+        // words that are no option of the command
         UsageCase { "UnknownOption", { "--camera", "CAMERA", "--temp", "TEMP", "--lumiscope", "FILE" },
-            "vexar-convert: option inconnue « --lumiscope »\n" }),
+            "vexar-convert : option inconnue « --lumiscope »" },
+        UsageCase { "UnknownShortOption", { "--camera", "CAMERA", "--temp", "TEMP", "FILE", "-s" },
+            "vexar-convert : option inconnue « -s »" },
+        UsageCase { "ResultsOption", { "--return", "CAMERA", "--camera", "CAMERA", "--temp", "TEMP", "FILE" },
+            "vexar-convert : option inconnue « --return »" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,9 +5,30 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace vexar::app {
 namespace {
+
+constexpr std::string_view kHelpCommand = "vexar-convert results";
+
+constexpr std::string_view kHelp
+    = "Usage : vexar-convert results --return DOSSIER [--temp DOSSIER] [--star]\n"
+      "                              FICHIER.cl...\n"
+      "Convertit les comptes rendus de résultats (*.cl), dans l'ordre donné, en\n"
+      "fichiers de retour LSTRRSLT.txt (les courses) et LSTRslt.txt (les athlètes),\n"
+      "réécrits dans le dossier de retour après chaque compte rendu avec tous les\n"
+      "enregistrements de la commande. Un fichier qui ne peut pas être converti est\n"
+      "signalé ; la commande passe au suivant.\n"
+      "\n"
+      "  --return DOSSIER  dossier des fichiers de retour (obligatoire)\n"
+      "  --temp DOSSIER    dossier des fichiers temporaires de liste de départ, d'où\n"
+      "                    sont repris l'épreuve, le tour et la série des courses\n"
+      "  --star            disposition de la caméra STAR (sinon Lumiscope)\n"
+      "  -h, --help        affiche cette aide et sort\n"
+      "      --version     affiche la version et sort\n"
+      "\n"
+      "Code de retour : 0 succès, 1 une conversion a échoué, 2 erreur d'utilisation.\n";
 
 struct ResultsArguments {
     std::string returnFolder;
@@ -16,54 +37,38 @@ struct ResultsArguments {
     std::vector<std::string> files;
 };
 
-// The arguments, or why they cannot be used.
-std::optional<ResultsArguments> parseArguments(const std::vector<std::string>& args, std::ostream& err)
+// Reads the arguments into parsed; gives the exit status when the command ends here, having
+// answered --help or --version or said why the arguments cannot be used.
+std::optional<int> parseArguments(
+    const std::vector<std::string>& args, ResultsArguments& parsed, std::ostream& out, std::ostream& err)
 {
-    ResultsArguments parsed;
     std::optional<std::string> returnFolder;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--return" || arg == "--temp") {
             std::optional<std::string>& target = arg == "--return" ? returnFolder : parsed.tempFolder;
             // an empty folder would name the root's files: refused as the start-list command does
-            if (i + 1 == args.size() || args[i + 1].empty()) {
-                err << "vexar-convert results: " << arg << " attend un dossier\n";
-                return std::nullopt;
-            }
-            if (target) {
-                err << "vexar-convert results: " << arg << " est donné deux fois\n";
-                return std::nullopt;
-            }
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return usageError(err, kHelpCommand, arg + " attend un dossier");
+            if (target)
+                return usageError(err, kHelpCommand, arg + " est donné deux fois");
             target = args[++i];
         } else if (arg == "--star") {
             parsed.starFormat = true;
-        } else if (arg.starts_with("--")) {
-            err << "vexar-convert results: option inconnue « " << arg << " »\n";
-            return std::nullopt;
+        } else if (answerInformationOption(arg, kHelp, out)) {
+            return kSuccess;
+        } else if (arg.starts_with("-") && arg != "-") {
+            return usageError(err, kHelpCommand, "option inconnue « " + arg + " »");
         } else {
             parsed.files.push_back(arg);
         }
     }
-    if (!returnFolder) {
-        err << "vexar-convert results: --return DIR est obligatoire\n";
-        return std::nullopt;
-    }
-    if (parsed.files.empty()) {
-        err << "vexar-convert results: aucun fichier de résultats donné\n";
-        return std::nullopt;
-    }
+    if (!returnFolder)
+        return usageError(err, kHelpCommand, "--return DOSSIER est obligatoire");
+    if (parsed.files.empty())
+        return usageError(err, kHelpCommand, "aucun fichier de résultats donné");
     parsed.returnFolder = *returnFolder;
-    return parsed;
-}
-
-// One line on the terminal, whatever the path or the reason hold.
-std::string oneLine(std::string text)
-{
-    for (char& c : text) {
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    }
-    return text;
+    return std::nullopt;
 }
 
 // A temporary folder that is not there only costs the race names of the start list: the run
@@ -78,7 +83,7 @@ void warnAboutTemporaryFolder(const std::string& folder, std::ostream& err)
     else if (!std::filesystem::is_directory(status))
         problem = "n'est pas un dossier";
     if (problem) {
-        err << "vexar-convert results: avertissement : le dossier temporaire « " << oneLine(folder) << " » "
+        err << kProgramName << " : avertissement : le dossier temporaire « " << oneLine(folder) << " » "
             << problem << ", les courses sont nommées d'après le nom de leur fichier\n";
     }
 }
@@ -87,23 +92,23 @@ void warnAboutTemporaryFolder(const std::string& folder, std::ostream& err)
 
 int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const std::optional<ResultsArguments> parsed = parseArguments(args, err);
-    if (!parsed)
-        return kUsage;
+    ResultsArguments arguments;
+    if (const std::optional<int> status = parseArguments(args, arguments, out, err))
+        return *status;
 
-    if (parsed->tempFolder)
-        warnAboutTemporaryFolder(*parsed->tempFolder, err);
+    if (arguments.tempFolder)
+        warnAboutTemporaryFolder(*arguments.tempFolder, err);
 
     // One session: the records accumulate from file to file, as successive manual conversions.
     results::ReturnRecordLists lists;
     int status = kSuccess;
-    for (const std::string& file : parsed->files) {
+    for (const std::string& file : arguments.files) {
         results::ResultsConversionInput input;
         input.resultsFile = file;
         input.fileName = text::utf8FromPath(text::pathFromUtf8(file).filename());
-        input.returnFolder = parsed->returnFolder;
-        input.starFormat = parsed->starFormat;
-        input.tempFolder = parsed->tempFolder;
+        input.returnFolder = arguments.returnFolder;
+        input.starFormat = arguments.starFormat;
+        input.tempFolder = arguments.tempFolder;
         input.returnFolderText = results::ReturnFolderText::AsGiven;
         const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
         for (const std::string& warning : result.warnings)

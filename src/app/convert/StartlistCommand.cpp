@@ -8,19 +8,37 @@
 namespace vexar::app {
 namespace {
 
-constexpr std::string_view kPrefix = "vexar-convert: ";
+constexpr std::string_view kHelpCommand = "vexar-convert startlist";
 
-// Reads the value after an option into value; false with a message when it is missing,
+constexpr std::string_view kHelp
+    = "Usage : vexar-convert startlist --camera DOSSIER --temp DOSSIER [--star]\n"
+      "                                FICHIER.evt\n"
+      "Convertit une liste de départ exportée par le programme de gestion de\n"
+      "compétition (*.evt) en liste de départ de la caméra, Startlist.csv, et écrit\n"
+      "un fichier temporaire de liste de départ par course, que la commande results\n"
+      "relit.\n"
+      "\n"
+      "  --camera DOSSIER  dossier de Startlist.csv (obligatoire)\n"
+      "  --temp DOSSIER    dossier des fichiers temporaires de liste de départ\n"
+      "                    (obligatoire)\n"
+      "  --star            disposition de la caméra STAR : ordre des noms dans\n"
+      "                    Startlist.csv (sinon Lumiscope)\n"
+      "  -h, --help        affiche cette aide et sort\n"
+      "      --version     affiche la version et sort\n"
+      "\n"
+      "Code de retour : 0 succès, 1 la conversion a échoué, 2 erreur d'utilisation.\n";
+
+// Reads the value after an option into value; false with a usage error when it is missing,
 // given twice or empty.
 bool takeFolder(const std::vector<std::string>& args, std::size_t& i, std::string& value, std::ostream& err)
 {
     const std::string& option = args[i];
     if (!value.empty()) {
-        err << kPrefix << option << " est donné deux fois\n";
+        usageError(err, kHelpCommand, option + " est donné deux fois");
         return false;
     }
     if (i + 1 >= args.size() || args[i + 1].empty()) {
-        err << kPrefix << option << " attend un dossier\n";
+        usageError(err, kHelpCommand, option + " attend un dossier");
         return false;
     }
     value = args[++i];
@@ -61,33 +79,32 @@ int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out,
                 return kUsage;
         } else if (arg == "--star") {
             input.starFormat = true;
+        } else if (answerInformationOption(arg, kHelp, out)) {
+            return kSuccess;
         } else if (arg.starts_with("-") && arg != "-") {
-            err << kPrefix << "option inconnue « " << arg << " »\n";
-            return kUsage;
+            return usageError(err, kHelpCommand, "option inconnue « " + arg + " »");
         } else if (fileGiven) {
-            err << kPrefix << "startlist convertit une seule liste de départ à la fois\n";
-            return kUsage;
+            return usageError(err, kHelpCommand, "startlist convertit une seule liste de départ à la fois");
         } else {
             input.startListFile = arg;
             fileGiven = true;
         }
     }
-    if (input.cameraFolder.empty() || input.tempFolder.empty() || !fileGiven || input.startListFile.empty()) {
-        err << kPrefix << "startlist demande --camera DIR, --temp DIR et une liste de départ\n";
-        return kUsage;
-    }
+    if (input.cameraFolder.empty() || input.tempFolder.empty() || !fileGiven || input.startListFile.empty())
+        return usageError(
+            err, kHelpCommand, "startlist demande --camera DOSSIER, --temp DOSSIER et une liste de départ");
 
     const startlist::StartListOutcome outcome = startlist::convertStartList(input);
     for (const std::string& key : outcome.skippedRaceKeys) {
-        err << kPrefix << "avertissement : la clé de course \"" << printableKey(key)
+        err << kProgramName << " : avertissement : la clé de course \"" << printableKey(key)
             << "\" ne peut pas nommer un fichier, aucun fichier temporaire pour elle\n";
     }
     for (const std::string& warning : outcome.warnings)
-        err << kPrefix << "avertissement : " << warning << '\n';
+        err << kProgramName << " : avertissement : " << oneLine(warning) << '\n';
     for (const std::string& failure : outcome.writeFailures)
-        err << kPrefix << failure << '\n';
+        err << kProgramName << " : " << oneLine(failure) << '\n';
     if (!outcome.ok()) {
-        err << kPrefix << outcome.failure << '\n';
+        err << kProgramName << " : " << oneLine(outcome.failure) << '\n';
         return kFailure;
     }
     if (!outcome.writeFailures.empty())

@@ -2,28 +2,36 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace {
 
-constexpr const char* kUsageText =
-    "Usage:\n"
-    "  vexar-convert results --return DIR [--temp DIR] [--star] FILE.cl [FILE.cl ...]\n"
-    "      Converts results reports, in the order given, into the return files\n"
-    "      LSTRRSLT.txt and LSTRslt.txt in DIR (rewritten after each report).\n"
-    "  vexar-convert startlist --camera DIR --temp DIR [--star] FILE.evt\n"
-    "      Converts a start list into Startlist.csv in the camera folder and one\n"
-    "      temporary start-list file per race in the temporary folder.\n"
-    "  vexar-convert --help\n"
-    "\n"
-    "  --star   STAR camera layout (otherwise Lumiscope)\n"
-    "\n"
-    "Exit status: 0 success, 1 a conversion failed, 2 usage error.\n";
+constexpr std::string_view kHelp
+    = "Usage : vexar-convert COMMANDE [OPTION]... FICHIER...\n"
+      "        vexar-convert [--help | --version]\n"
+      "Convertit sans fenêtre, comme vexar-sorvane, les comptes rendus de résultats\n"
+      "du chronométrage en fichiers de retour et une liste de départ en liste caméra.\n"
+      "\n"
+      "Commandes :\n"
+      "  results --return DOSSIER [--temp DOSSIER] [--star] FICHIER.cl...\n"
+      "      convertit les comptes rendus (*.cl), dans l'ordre donné, en fichiers de\n"
+      "      retour LSTRRSLT.txt et LSTRslt.txt, réécrits après chaque compte rendu\n"
+      "  startlist --camera DOSSIER --temp DOSSIER [--star] FICHIER.evt\n"
+      "      convertit une liste de départ (*.evt) en Startlist.csv dans le dossier\n"
+      "      de la caméra et en un fichier temporaire par course dans le dossier\n"
+      "      temporaire\n"
+      "\n"
+      "  -h, --help     affiche cette aide et sort\n"
+      "      --version  affiche la version et sort\n"
+      "L'aide d'une commande : vexar-convert COMMANDE --help.\n"
+      "\n"
+      "Code de retour : 0 succès, 1 une conversion a échoué, 2 erreur d'utilisation.\n";
 
 // The arguments as UTF-8 text, which is what the conversions take paths in. On Windows the
 // narrow argv is in the system code page, so the wide command line is read instead.
@@ -54,24 +62,23 @@ int main(int argc, char** argv)
 {
     using namespace vexar::app;
     const std::vector<std::string> words = argumentsOf(argc, argv);
-    if (words.empty()) {
-        std::cerr << kUsageText;
-        return kUsage;
-    }
+    if (words.empty())
+        return usageError(std::cerr, kProgramName, "commande manquante : results ou startlist");
     const std::string& command = words.front();
     const std::vector<std::string> rest(words.begin() + 1, words.end());
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsageText;
+    if (command == "results")
+        return runResultsCommand(rest, std::cout, std::cerr);
+    if (command == "startlist")
+        return runStartlistCommand(rest, std::cout, std::cerr);
+    // "help" was the first way to ask, and still is
+    if (command.starts_with("-") || command == "help") {
+        const std::string_view asked = command == "help" ? "--help" : command;
+        if (!isInformationOption(asked))
+            return usageError(std::cerr, kProgramName, "option inconnue « " + command + " »");
+        if (!rest.empty())
+            return usageError(std::cerr, kProgramName, "argument inattendu « " + rest.front() + " »");
+        answerInformationOption(asked, kHelp, std::cout);
         return kSuccess;
     }
-    int status = kUsage;
-    if (command == "results")
-        status = runResultsCommand(rest, std::cout, std::cerr);
-    else if (command == "startlist")
-        status = runStartlistCommand(rest, std::cout, std::cerr);
-    else
-        std::cerr << "vexar-convert: commande inconnue « " << command << " »\n";
-    if (status == kUsage)
-        std::cerr << kUsageText;
-    return status;
+    return usageError(std::cerr, kProgramName, "commande inconnue « " + command + " »");
 }
