@@ -14,8 +14,8 @@ const ControlRow kMainRows[] = {
     // id                 name             kind            container         left   top    width  height pt    shown caption tooltip element
     { ids::mnu_Fichier,   "mnu_Fichier",   K::Menu,        0,                0,     0,     0,     0,     8.25, true,  L"&Fichier", nullptr, {} },
     { ids::mnu_Version,   "mnu_Version",   K::Menu,        ids::mnu_Fichier, 0,     0,     0,     0,     8.25, true,  L"&Version", nullptr, {} },
-    { ids::tbsOptions,    "tbsOptions",    K::TabStrip,    0,                360,   120,   6615,  375,   8.25, true,  L"Fichier VEXAR -> SORVANE 2024",
-                                                                                                                        L"D\u00e9finir les options du Fichier *.cl et *.txt", Element::tbsOptions },
+    // The tabs' captions and tooltips are the desk's
+    { ids::tbsOptions,    "tbsOptions",    K::TabStrip,    0,                360,   120,   6615,  375,   8.25, true,  nullptr, nullptr, Element::tbsOptions },
     // The results page
     { ids::picOptions1,   "picOptions(1)", K::Page,        0,                0,     480,   7455,  6945,  8.25, true,  nullptr, nullptr, {} },
     { ids::fraSample2,    "fraSample2",    K::Frame,       ids::picOptions1, 480,   0,     6000,  3465,  9.75, true,  L"R\u00e9pertoire Fichier *.cl", nullptr, {} },
@@ -28,6 +28,7 @@ const ControlRow kMainRows[] = {
     { ids::Dirlif,        "Dirlif",        K::FolderList,  ids::Frame2,      120,   840,   2055,  1440,  8.25, true,  nullptr, nullptr, Element::Dirlif },
     { ids::Filelif,       "Filelif",       K::FileList,    ids::Frame2,      2520,  360,   3135,  2040,  8.25, true,  nullptr, L"Fichier *.txt Retour Sorvane DoubleClik  Supprimer", Element::Filelif },
     { ids::Flif,          "Flif",          K::PathLabel,   ids::Frame2,      2985,  2520,  0,     0,     8.25, true,  nullptr, nullptr, Element::Flif, true },
+    { ids::returnCounts,  "returnCounts",  K::Label,       ids::Frame2,      120,   2520,  2800,  240,   8.25, true,  nullptr, nullptr, Element::returnCounts },
     { ids::Listlif,       "Listlif",       K::List,        ids::Frame2,      1680,  2400,  2655,  450,   8.25, false, nullptr, nullptr, {} },
     { ids::cllif,         "cllif",         K::Button,      ids::picOptions1, 2520,  6480,  1935,  375,   8.25, true,  L"&Conv. cl -> txt", nullptr, {} },
     { ids::List1,         "List1",         K::List,        ids::picOptions1, 6840,  1320,  495,   645,   8.25, false, nullptr, nullptr, Element::List1 },
@@ -35,8 +36,8 @@ const ControlRow kMainRows[] = {
     { ids::List2,         "List2",         K::List,        ids::picOptions1, 6720,  4560,  975,   1230,  8.25, false, nullptr, nullptr, Element::List2 },
     { ids::ListTemps,     "ListTemps",     K::List,        ids::picOptions1, 6480,  6000,  975,   645,   8.25, false, nullptr, nullptr, Element::ListTemps },
     { ids::Timer1,        "Timer1",        K::Timer,       ids::picOptions1, 0,     0,     0,     0,     8.25, false, nullptr, nullptr, Element::Timer1 },
-    // The start-list page: never shown, its pickers still carry the settings
-    { ids::picOptions0,   "picOptions(0)", K::Page,        0,                240,   480,   7465,  6945,  8.25, false, nullptr, nullptr, {} },
+    // The start-list page: the desk places both pages (Desk::kPageLeft)
+    { ids::picOptions0,   "picOptions(0)", K::Page,        0,                210,   480,   7465,  6945,  8.25, true,  nullptr, nullptr, {} },
     { ids::fraSample1,    "fraSample1",    K::Frame,       ids::picOptions0, 480,   0,     6000,  3465,  9.75, true,  L"R\u00e9pertoire Fichier *.evt", nullptr, {} },
     { ids::Unite,         "Unite",         K::DriveList,   ids::fraSample1,  120,   360,   2175,  315,   8.25, true,  nullptr, nullptr, Element::Unite },
     { ids::Repertoire,    "Repertoire",    K::FolderList,  ids::fraSample1,  120,   840,   2175,  1890,  8.25, true,  nullptr, L"Cliquer une fois pour raffraichir", Element::Repertoire },
@@ -55,11 +56,16 @@ const ControlRow kMainRows[] = {
     { ids::cmdCancel,     "cmdCancel",     K::Button,      0,                120,   8040,  1335,  495,   8.25, true,  L"&Sortir", L"Fermeture du Programme", {} },
     { ids::StarFormat,    "StarFormat",    K::CheckBox,    0,                1680,  8040,  3135,  615,   9.75, false, L"StartList pour Cam\u00e9ra Star", nullptr, Element::StarFormat },
     { ids::Label1,        "Label1",        K::Label,       0,                5520,  8280,  1695,  495,   9.75, true,  L"    Vexar Sorvane", nullptr, {} },
-    { ids::statusLine,    "statusLine",    K::Label,       0,                120,   8880,  7470,  645,   8.25, true,  nullptr, nullptr, Element::statusLine },
+    // The journal, newest line first; the latest line alone stays as the hidden status line
+    { ids::journal,       "journal",       K::Journal,     0,                120,   8880,  7470,  645,   8.25, true,  nullptr, nullptr, Element::journal },
+    { ids::statusLine,    "statusLine",    K::Label,       0,                120,   8880,  7470,  645,   8.25, false, nullptr, nullptr, Element::statusLine },
 };
 
+// Each page's elements in the same order; the dialog keys skip the page that is out of the
+// window (disabled) and StarFormat while it is hidden.
 const int kTabOrder[] = { ids::cmdCancel, ids::Unite2, ids::Fichier2, ids::Repertoire2, ids::Drivelif, ids::Dirlif,
-    ids::Filelif, ids::cllif, ids::fonctionauto, ids::tbsOptions };
+    ids::Filelif, ids::cllif, ids::Unite, ids::Fichier, ids::Repertoire, ids::Drivecsv, ids::Dircsv, ids::evtcsv,
+    ids::StarFormat, ids::fonctionauto, ids::tbsOptions };
 
 const ControlRow kStartListRows[] = {
     { startListIds::Label1,  "Label1",  K::Label, 0, 2040,  0,   3135, 255,  8.25, true, L"Liste Fichier evt Pendra", nullptr, {} },

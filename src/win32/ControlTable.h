@@ -23,6 +23,7 @@ enum class ControlKind {
     Button,
     CheckBox,
     List, ///< a hidden data list
+    Journal, ///< a list of lines the operator reads, newest first; nothing to select
 };
 
 /// The control identifiers, one per element, named after the element.
@@ -67,6 +68,8 @@ namespace ids {
     inline constexpr int StarFormat = 1055;
     inline constexpr int Label1 = 1056;
     inline constexpr int statusLine = 1057;
+    inline constexpr int journal = 1058;
+    inline constexpr int returnCounts = 1059;
 } // namespace ids
 
 /// One element of the main window: its identifier, name and place. Places are in twips
@@ -99,10 +102,6 @@ std::span<const int> tabOrder();
 /// Client area of the main window under its menu bar, in twips.
 inline constexpr int kClientWidth = 7710;
 inline constexpr int kClientHeight = 9615;
-
-/// The pages' left position: the selected tab's page, and the others (out of the window).
-inline constexpr int kPageShownLeft = 210;
-inline constexpr int kPageAwayLeft = -20000;
 
 /// The start-list run window: its client area and its elements.
 namespace startListIds {

@@ -124,9 +124,34 @@ frmOptions::frmOptions(desk::DeskFileSystem& fileSystem)
               }
           })
 {
-    versionBox = [](HWND owner, const std::wstring& title, const std::wstring& text) {
-        MessageBoxW(owner, text.c_str(), title.c_str(), kVersionBoxStyle);
-    };
+    versionBox = &frmOptions::showSystemVersionBox;
+}
+
+void frmOptions::showSystemVersionBox(HWND owner, const std::wstring& title, const std::wstring& text)
+{
+    // The task dialog comes with the themed controls only: looked up, so that the program still
+    // starts with the older ones.
+    using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    const auto taskDialog = controls ? reinterpret_cast<TaskDialogIndirectFunction>(
+                                           reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")))
+                                     : nullptr;
+    if (taskDialog) {
+        const TASKDIALOG_BUTTON buttons[] = { { IDYES, L"&Oui" }, { IDNO, L"&Non" } };
+        TASKDIALOGCONFIG config {};
+        config.cbSize = sizeof(config);
+        config.hwndParent = owner;
+        config.dwFlags = TDF_POSITION_RELATIVE_TO_WINDOW | TDF_ALLOW_DIALOG_CANCELLATION;
+        config.pszWindowTitle = title.c_str();
+        config.pszContent = text.c_str();
+        config.cButtons = UINT(std::size(buttons));
+        config.pButtons = buttons;
+        config.nDefaultButton = IDYES;
+        int answer = 0;
+        if (SUCCEEDED(taskDialog(&config, &answer, nullptr, nullptr)))
+            return;
+    }
+    MessageBoxW(owner, text.c_str(), title.c_str(), kVersionBoxStyle);
 }
 
 frmOptions::~frmOptions()
@@ -255,8 +280,15 @@ HWND frmOptions::buildControl(const ControlRow& row)
         style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
         exStyle = WS_EX_CLIENTEDGE;
         break;
+    case ControlKind::Journal:
+        className = L"LISTBOX";
+        style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL;
+        break;
     case ControlKind::Label:
         style |= SS_NOPREFIX | (row.centred ? SS_CENTER : SS_LEFT);
+        // A label one line high ends in an ellipsis rather than wrapping out of sight.
+        if (row.height > 0 && row.height <= 255)
+            style |= SS_ENDELLIPSIS;
         break;
     case ControlKind::PathLabel:
         // Drawn by the window: a long path loses its middle, and its tooltip holds it whole.
@@ -297,10 +329,16 @@ HWND frmOptions::buildControl(const ControlRow& row)
         m_pageLeft[row.id] = row.left;
     }
     if (row.kind == ControlKind::TabStrip) {
-        TCITEMW tab {};
-        tab.mask = TCIF_TEXT;
-        tab.pszText = const_cast<wchar_t*>(row.caption);
-        SendMessageW(made, TCM_INSERTITEMW, 0, LPARAM(&tab));
+        // One tab per tab of the desk, with its caption; its tooltip comes when asked for.
+        m_tabToolTips.clear();
+        for (const desk::Tab& deskTab : m_desk.state().tabs) {
+            std::wstring caption = wideFromUtf8(deskTab.caption);
+            TCITEMW tab {};
+            tab.mask = TCIF_TEXT;
+            tab.pszText = caption.data();
+            SendMessageW(made, TCM_INSERTITEMW, WPARAM(m_tabToolTips.size()), LPARAM(&tab));
+            m_tabToolTips.push_back(wideFromUtf8(deskTab.toolTip));
+        }
     }
     if (row.tooltip || row.kind == ControlKind::PathLabel) {
         TTTOOLINFOW tool {};
@@ -324,35 +362,29 @@ void frmOptions::arrangeTabOrder()
         const ControlRow* frame = rowById(row.container);
         return frame && frame->kind == ControlKind::Frame ? frame->container : row.container;
     };
-    std::vector<int> windowOrder;
-    std::vector<int> pageOrder;
+    // Each container's order: the window's, and each page's.
+    std::map<int, std::vector<int>> orders;
+    const auto add = [&](int container, int id) {
+        auto& order = orders[container];
+        if (std::find(order.begin(), order.end(), id) == order.end())
+            order.push_back(id);
+    };
     for (const int id : tabOrder()) {
-        if (containerOf(*rowById(id)) == ids::picOptions1) {
-            if (std::find(windowOrder.begin(), windowOrder.end(), ids::picOptions1) == windowOrder.end())
-                windowOrder.push_back(ids::picOptions1);
-            pageOrder.push_back(id);
-        } else {
-            windowOrder.push_back(id);
-        }
+        const int container = containerOf(*rowById(id));
+        if (container != 0)
+            add(0, container); // the page comes where its first element does
+        add(container, id);
     }
     for (const bool frames : { false, true }) {
         for (const ControlRow& row : mainWindowRows()) {
-            const int container = containerOf(row);
-            if (!control(row.id) || (row.kind == ControlKind::Frame) != frames
-                || (container != 0 && container != ids::picOptions1))
-                continue; // the start-list page keeps the order it was built in
-            auto& order = container == 0 ? windowOrder : pageOrder;
-            if (std::find(order.begin(), order.end(), row.id) == order.end())
-                order.push_back(row.id);
+            if (control(row.id) && (row.kind == ControlKind::Frame) == frames)
+                add(containerOf(row), row.id);
         }
     }
-    for (const auto* order : { &windowOrder, &pageOrder }) {
-        for (const int id : *order)
+    for (const auto& [container, order] : orders) {
+        for (const int id : order)
             SetWindowPos(control(id), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    // The start-list page's frames go beneath its elements too.
-    for (const int frame : { ids::fraSample1, ids::Frame1 })
-        SetWindowPos(control(frame), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 RECT frmOptions::placeOf(const ControlRow& row) const
@@ -450,6 +482,8 @@ void frmOptions::forward(const std::function<void()>& handler)
     ++m_handlerDepth;
     handler();
     --m_handlerDepth;
+    if (m_handlerDepth == 0)
+        endProgress();
     if (m_handlerDepth == 0 && m_tickWaiting && !m_ended) {
         m_tickWaiting = false;
         timerTicked();
@@ -532,7 +566,10 @@ LRESULT frmOptions::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             if (focus && IsChild(m_hwnd, focus))
                 m_lastFocus = focus;
         } else {
-            HWND focus = m_lastFocus && IsWindow(m_lastFocus) ? m_lastFocus : control(ids::cmdCancel);
+            // A page taken out of the window meanwhile takes its elements with it.
+            const bool reachable = m_lastFocus && IsWindow(m_lastFocus) && IsWindowVisible(m_lastFocus)
+                && IsWindowEnabled(GetParent(m_lastFocus));
+            HWND focus = reachable ? m_lastFocus : control(ids::cmdCancel);
             if (focus)
                 SetFocus(focus);
         }
@@ -685,24 +722,34 @@ LRESULT frmOptions::notify(const NMHDR& header)
     if (header.code == TTN_GETDISPINFOW && tabs
         && header.hwndFrom == HWND(SendMessageW(tabs, TCM_GETTOOLTIPS, 0, 0))) {
         auto& info = *reinterpret_cast<NMTTDISPINFOW*>(const_cast<NMHDR*>(&header));
-        info.lpszText = const_cast<wchar_t*>(rowById(ids::tbsOptions)->tooltip);
+        static wchar_t none[] = L"";
+        info.lpszText = header.idFrom < m_tabToolTips.size() ? m_tabToolTips[header.idFrom].data() : none;
+        return 0;
+    }
+    if (header.hwndFrom == tabs && header.code == TCN_SELCHANGE) {
+        // Another tab chosen, by the mouse or by the arrow keys.
+        chooseTab(int(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)));
         return 0;
     }
     if (header.hwndFrom == tabs && header.code == NM_CLICK) {
-        // A click on a tab, the selected one included, arranges the pages.
+        // A click on a tab, the selected one included, arranges the pages again.
         TCHITTESTINFO hit {};
         const DWORD at = GetMessagePos();
         hit.pt = { GET_X_LPARAM(at), GET_Y_LPARAM(at) };
         ScreenToClient(tabs, &hit.pt);
         const int tab = int(SendMessageW(tabs, TCM_HITTEST, 0, LPARAM(&hit)));
-        if (tab >= 0) {
-            forward([&] { m_desk.tabClicked(tab); });
-            if (!m_ended)
-                changed(Element::tbsOptions);
-        }
+        if (tab >= 0)
+            chooseTab(tab);
         return 0;
     }
     return 0;
+}
+
+void frmOptions::chooseTab(int tab)
+{
+    forward([&] { m_desk.tabClicked(tab); });
+    if (!m_ended)
+        changed(Element::tbsOptions);
 }
 
 bool frmOptions::preTranslate(MSG& message)
@@ -840,6 +887,12 @@ void frmOptions::changed(Element element)
     case Element::statusLine:
         showLabel(ids::statusLine, s.statusLine);
         break;
+    case Element::journal:
+        showJournal();
+        break;
+    case Element::returnCounts:
+        showLabel(ids::returnCounts, s.returnCounts);
+        break;
     case Element::fonctionauto:
         showLabel(ids::fonctionauto, s.fonctionauto);
         break;
@@ -872,18 +925,28 @@ void frmOptions::arrangePages()
     HWND tabs = control(ids::tbsOptions);
     if (tabs && int(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)) != s.tbsOptions)
         SendMessageW(tabs, TCM_SETCURSEL, WPARAM(s.tbsOptions), 0);
-    // Tab i + 1 belongs to page i: the selected tab's page comes in, the others leave the
-    // window, disabled. Only their horizontal place and their state change.
-    for (int page = 0; page < s.tabCount; ++page) {
+    // Each page lies where the desk says, enabled or not; only its horizontal place and its
+    // state change. A page out of the window is hidden too, so that nothing of it can be
+    // reached, and the focus leaves it for the tab strip.
+    HWND focus = GetFocus();
+    for (std::size_t page = 0; page < s.picOptions.size(); ++page) {
         const int id = page == 0 ? ids::picOptions0 : ids::picOptions1;
         HWND pageWindow = control(id);
         if (!pageWindow)
             continue;
-        const bool selected = page == s.tbsOptions;
-        m_pageLeft[id] = selected ? kPageShownLeft : kPageAwayLeft;
+        m_pageLeft[id] = s.picOptions[page].left;
         const RECT place = placeOf(*rowById(id));
-        SetWindowPos(pageWindow, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        EnableWindow(pageWindow, selected);
+        const bool inWindow = place.right > 0 && place.left < pixels(kClientWidth, m_dpi);
+        const bool enabled = s.picOptions[page].enabled;
+        if ((!inWindow || !enabled) && focus && IsChild(pageWindow, focus) && tabs)
+            SetFocus(tabs);
+        SetWindowPos(pageWindow, nullptr, place.left, place.top, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (inWindow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        EnableWindow(pageWindow, enabled);
+    }
+    for (const int id : { ids::StarFormat, ids::StyleCamera }) {
+        if (HWND shown = control(id))
+            ShowWindow(shown, s.cameraFormatShown ? SW_SHOWNA : SW_HIDE);
     }
 }
 
@@ -1043,13 +1106,51 @@ void frmOptions::endProgram(int exitStatus)
     }
 }
 
+void frmOptions::showJournal()
+{
+    HWND box = control(ids::journal);
+    if (!box)
+        return;
+    const desk::DeskState& s = m_desk.state();
+    // Only the lines added since the list was last shown go in, at the top (under the progress
+    // row of a running batch); the oldest leave at the bottom.
+    const WPARAM top = m_progressShown ? 1 : 0;
+    const std::size_t added = std::min(s.journalTotal - m_journalShown, s.journal.size());
+    for (std::size_t i = added; i-- > 0;) {
+        const std::wstring line = wideFromUtf8(s.journal[i]);
+        SendMessageW(box, LB_INSERTSTRING, top, LPARAM(line.c_str()));
+    }
+    for (auto rows = std::size_t(SendMessageW(box, LB_GETCOUNT, 0, 0)); rows > top + s.journal.size(); --rows)
+        SendMessageW(box, LB_DELETESTRING, rows - 1, 0);
+    m_journalShown = s.journalTotal;
+}
+
 void frmOptions::batchProgress(std::size_t, std::size_t)
 {
     if (m_ended)
         return;
     changed(Element::statusLine);
-    if (HWND status = control(ids::statusLine))
-        RedrawWindow(status, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HWND box = control(ids::journal);
+    if (!box)
+        return;
+    // The journal's top row says how far the batch is until it ends. Only that list is
+    // painted now: the window handles no other message while the desk works.
+    const std::wstring text = wideFromUtf8(m_desk.state().statusLine);
+    if (m_progressShown)
+        SendMessageW(box, LB_DELETESTRING, 0, 0);
+    SendMessageW(box, LB_INSERTSTRING, 0, LPARAM(text.c_str()));
+    m_progressShown = true;
+    SendMessageW(box, LB_SETTOPINDEX, 0, 0);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void frmOptions::endProgress()
+{
+    if (!m_progressShown)
+        return;
+    m_progressShown = false;
+    if (HWND box = control(ids::journal))
+        SendMessageW(box, LB_DELETESTRING, 0, 0);
 }
 
 int runMessageLoop(frmOptions& window)

@@ -44,6 +44,9 @@ public:
 
     /// How the version box is shown. Tests put their own here so that no box waits for them.
     std::function<void(HWND owner, const std::wstring& title, const std::wstring& text)> versionBox;
+    /// The version box the program shows: a task dialog whose buttons read "Oui" and "Non",
+    /// or the system's own box where there is no task dialog.
+    static void showSystemVersionBox(HWND owner, const std::wstring& title, const std::wstring& text);
 
     // What the desk asks of its view
     void changed(desk::Element element) override;
@@ -76,6 +79,7 @@ private:
     void exitByEscape();
     void timerTicked();
 
+    void chooseTab(int tab);
     void arrangePages();
     void showDriveList(int id, const desk::DriveList& list);
     void showFolderList(int id, const desk::FolderList& list);
@@ -83,6 +87,8 @@ private:
     void showLabel(int id, const std::string& utf8);
     void showHiddenList(int id, const std::vector<std::string>& lines, bool windows1252);
     void showTimer(const desk::Timer& timer);
+    void showJournal();
+    void endProgress();
     bool anyDriveListOpen() const;
 
     desk::Desk m_desk;
@@ -93,6 +99,9 @@ private:
     std::map<int, std::vector<std::wstring>> m_shownItems; ///< what each list shows, to leave unchanged lists alone
     std::map<int, std::wstring> m_shownTexts;
     std::map<int, int> m_pageLeft; ///< twips
+    std::vector<std::wstring> m_tabToolTips;
+    std::size_t m_journalShown = 0; ///< the desk's journalTotal when the journal was last shown
+    bool m_progressShown = false;
     UINT m_dpi = 96;
     HFONT m_font = nullptr;
     HFONT m_largeFont = nullptr;

@@ -8,9 +8,13 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -53,11 +57,12 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* folder : { "Résultats", "Résultats\\Sous-dossier", "retour", "evt", "cam", "tmp", "prog\\TmpVexar" })
+        for (const char* folder : { "Résultats", "Résultats\\Sous-dossier", "retour", "evt", "evt\\Jour 2", "cam",
+                 "cam\\Piste", "tmp", "prog\\TmpVexar" })
             fs::create_directories(scratch / folder);
         const fs::path report = scratch.copyFixture("results", kReport);
         for (const char* name : { "Course1.cl", "Course2.cl" })
-            fs::copy_file(report, scratch / "Résultats" / name);
+            addReport(name);
         fs::copy_file(scratch.copyFixture("startlist", "one-race-two-competitors.evt"), scratch / "evt" / "course.evt");
         const std::string line = ";" + folder("evt") + ";" + folder("cam") + ";" + folder("Résultats") + ";"
             + folder("retour") + ";" + folder("tmp") + ";0;\r\n";
@@ -74,6 +79,51 @@ protected:
 
     // A folder of the scratch folder as the pickers hold it.
     std::string folder(const char* name) const { return upperDrive(text::utf8FromPath(scratch / name)); }
+
+    // A results report written by the timing system a while ago: the automatic mode takes it at once.
+    void addReport(const char* name)
+    {
+        const fs::path path = scratch / "Résultats" / name;
+        fs::copy_file(scratch / kReport, path);
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    // The tab strip's tab, clicked where it lies on the screen, as the mouse would.
+    void clickTab(int tab)
+    {
+        HWND tabs = element("tbsOptions");
+        RECT item {};
+        ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, WPARAM(tab), LPARAM(&item)));
+        POINT centre { (item.left + item.right) / 2, (item.top + item.bottom) / 2 };
+        const LPARAM at = MAKELPARAM(centre.x, centre.y);
+        ClientToScreen(tabs, &centre);
+        // The messages carry the cursor's place: the window hit-tests it.
+        SetCursorPos(centre.x, centre.y);
+        PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(tabs, WM_LBUTTONUP, 0, at);
+        pump();
+    }
+
+    // Ctrl+Tab, as the operator presses it.
+    void controlTab()
+    {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        key(VK_TAB);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
+
+    // The place of an element in the window's client area, in pixels.
+    RECT placeOf(std::string_view name)
+    {
+        RECT place {};
+        GetWindowRect(element(name), &place);
+        MapWindowPoints(nullptr, window->handle(), reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    }
 
     void open()
     {
@@ -187,14 +237,16 @@ TEST_F(MainWindow, BuildsEveryElementAsAControlOfItsKind)
             }
         }
     }
-    EXPECT_EQ(controls, 37);
+    EXPECT_EQ(controls, 39);
 
     // Shown and hidden as the operator sees them.
     for (const char* shown : { "cmdCancel", "Unite2", "Repertoire2", "Fichier2", "NomFic2", "Drivelif", "Dirlif", "Filelif",
-             "Flif", "cllif", "fonctionauto", "Heure", "Label1", "tbsOptions", "statusLine" })
+             "Flif", "cllif", "fonctionauto", "Heure", "Label1", "tbsOptions", "journal", "returnCounts" })
         EXPECT_TRUE(IsWindowVisible(element(shown))) << shown;
+    // The start-list page is out of the window with the first tab; the journal shows the
+    // status line's text.
     for (const char* hidden : { "picOptions(0)", "Unite", "Fichier", "evtcsv", "StarFormat", "StyleCamera", "List1",
-             "ListTemps", "List2", "List3", "Listlif" })
+             "ListTemps", "List2", "List3", "Listlif", "statusLine" })
         EXPECT_FALSE(IsWindowVisible(element(hidden))) << hidden;
 
     HMENU menu = GetMenu(window->handle());
@@ -268,20 +320,30 @@ TEST_F(MainWindow, ShowsTheCaptionsAndTooltips)
     }
 
     HWND tabs = element("tbsOptions");
-    wchar_t caption[128] = {};
-    TCITEMW tab {};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = caption;
-    tab.cchTextMax = 128;
-    SendMessageW(tabs, TCM_GETITEMW, 0, LPARAM(&tab));
-    EXPECT_STREQ(caption, L"Fichier VEXAR -> SORVANE 2024");
-    EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 1);
-    NMTTDISPINFOW ask {};
-    ask.hdr.hwndFrom = HWND(SendMessageW(tabs, TCM_GETTOOLTIPS, 0, 0));
-    ask.hdr.code = TTN_GETDISPINFOW;
-    SendMessageW(window->handle(), WM_NOTIFY, 0, LPARAM(&ask));
-    ASSERT_NE(ask.lpszText, nullptr);
-    EXPECT_STREQ(ask.lpszText, L"D\u00e9finir les options du Fichier *.cl et *.txt");
+    const std::pair<const wchar_t*, const wchar_t*> tabRows[] = {
+        { L"Fichier VEXAR -> SORVANE 2024", L"D\u00e9finir les options du Fichier *.cl et *.txt" },
+        { L"Liste *.evt -> Cam\u00e9ra",
+            L"Convertir la liste de d\u00e9part *.evt en Startlist.csv pour la cam\u00e9ra" },
+    };
+    ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), LRESULT(std::size(tabRows)));
+    for (std::size_t i = 0; i < std::size(tabRows); ++i) {
+        wchar_t caption[128] = {};
+        TCITEMW tab {};
+        tab.mask = TCIF_TEXT;
+        tab.pszText = caption;
+        tab.cchTextMax = 128;
+        SendMessageW(tabs, TCM_GETITEMW, i, LPARAM(&tab));
+        EXPECT_STREQ(caption, tabRows[i].first) << "tab " << i;
+        // The tab strip's tooltip asks for the tab's text by the tab's index.
+        NMTTDISPINFOW ask {};
+        ask.hdr.hwndFrom = HWND(SendMessageW(tabs, TCM_GETTOOLTIPS, 0, 0));
+        ask.hdr.idFrom = i;
+        ask.hdr.code = TTN_GETDISPINFOW;
+        SendMessageW(window->handle(), WM_NOTIFY, 0, LPARAM(&ask));
+        ASSERT_NE(ask.lpszText, nullptr) << "tab " << i;
+        EXPECT_STREQ(ask.lpszText, tabRows[i].second) << "tab " << i;
+    }
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
 }
 
 TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
@@ -295,29 +357,40 @@ TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
     EXPECT_EQ(client.bottom, 641); // 9615 twips under the menu bar
 
     struct Row {
+        int tab; ///< the tab selected
         const char* name;
         RECT place; ///< in the window's client area, in pixels
     };
     const Row rows[] = {
-        { "cmdCancel", { 8, 536, 8 + 89, 536 + 33 } }, // 120, 8040, 1335, 495
-        { "Fichier2", { 200, 56, 200 + 209, 56 + 162 } }, // page 0,480 + frame 480,0 + 2520,360, 3135 x 2430
-        { "Filelif", { 200, 288, 200 + 209, 288 + 136 } }, // page 0,480 + frame 480,3480 + 2520,360, 3135 x 2040
-        { "fonctionauto", { 376, 520, 376 + 89, 520 + 25 } }, // 5640, 7800, 1335, 375
-        { "statusLine", { 8, 592, 8 + 498, 592 + 43 } }, // 120, 8880, 7470, 645
-        { "picOptions(1)", { 0, 32, 497, 32 + 463 } }, // 0, 480, 7455, 6945
-        { "picOptions(0)", { 14, 32, 14 + 498, 32 + 463 } }, // moved to 210 by the start-up's arrangement; 7465 wide
+        { 0, "cmdCancel", { 8, 536, 8 + 89, 536 + 33 } }, // 120, 8040, 1335, 495
+        { 0, "Fichier2", { 200, 56, 200 + 209, 56 + 162 } }, // page 0,480 + frame 480,0 + 2520,360, 3135 x 2430
+        { 0, "Filelif", { 200, 288, 200 + 209, 288 + 136 } }, // page 0,480 + frame 480,3480 + 2520,360, 3135 x 2040
+        { 0, "returnCounts", { 40, 432, 40 + 187, 432 + 16 } }, // page 0,480 + frame 480,3480 + 120,2520, 2800 x 240
+        { 0, "fonctionauto", { 376, 520, 376 + 89, 520 + 25 } }, // 5640, 7800, 1335, 375
+        { 0, "journal", { 8, 592, 8 + 498, 592 + 43 } }, // 120, 8880, 7470, 645
+        { 0, "picOptions(1)", { 0, 32, 497, 32 + 463 } }, // 0, 480, 7455, 6945
+        { 0, "picOptions(0)", { -1333, 32, -1333 + 498, 32 + 463 } }, // out of the window at -20000
+        { 1, "picOptions(0)", { 14, 32, 14 + 498, 32 + 463 } }, // 210, 480, 7465, 6945
+        { 1, "picOptions(1)", { -1333, 32, -1333 + 497, 32 + 463 } },
+        { 1, "Fichier", { 214, 56, 214 + 209, 56 + 162 } }, // page 210,480 + frame 480,0 + 2520,360
+        { 1, "Dircsv", { 54, 320, 54 + 333, 320 + 96 } }, // page 210,480 + frame 480,3480 + 120,840, 5000 x 1440
+        { 1, "evtcsv", { 182, 464, 182 + 129, 464 + 25 } }, // page 210,480 + 2520,6480, 1935 x 375
+        { 1, "StarFormat", { 112, 536, 112 + 209, 536 + 41 } }, // 1680, 8040, 3135, 615
     };
     for (const Row& row : rows) {
-        RECT place {};
-        GetWindowRect(element(row.name), &place);
-        MapWindowPoints(nullptr, window->handle(), reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, row.place.left) << row.name;
-        EXPECT_EQ(place.top, row.place.top) << row.name;
-        EXPECT_EQ(place.right, row.place.right) << row.name;
-        EXPECT_EQ(place.bottom, row.place.bottom) << row.name;
+        if (window->desk().state().tbsOptions != row.tab)
+            clickTab(row.tab);
+        ASSERT_EQ(window->desk().state().tbsOptions, row.tab);
+        const RECT place = placeOf(row.name);
+        EXPECT_EQ(place.left, row.place.left) << row.name << " with tab " << row.tab;
+        EXPECT_EQ(place.top, row.place.top) << row.name << " with tab " << row.tab;
+        EXPECT_EQ(place.right, row.place.right) << row.name << " with tab " << row.tab;
+        EXPECT_EQ(place.bottom, row.place.bottom) << row.name << " with tab " << row.tab;
     }
-    // The single tab's page is the start-list page: moved in and enabled (it stays hidden).
-    EXPECT_TRUE(IsWindowEnabled(element("picOptions(0)")));
+    // The tab strip does not change the window's size.
+    GetClientRect(window->handle(), &client);
+    EXPECT_EQ(client.right, 514);
+    EXPECT_EQ(client.bottom, 641);
 }
 
 TEST_F(MainWindow, TabFollowsTheOperatorsOrderFromTheExitButton)
@@ -331,15 +404,28 @@ TEST_F(MainWindow, TabFollowsTheOperatorsOrderFromTheExitButton)
         EXPECT_EQ(GetFocus(), element(order[i])) << "after " << order[i - 1];
     }
     // Ctrl+Tab selects the next tab; it does not move the focus.
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    key(VK_TAB);
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
+    controlTab();
     EXPECT_EQ(GetFocus(), element("cmdCancel"));
+    EXPECT_EQ(window->desk().state().tbsOptions, 1);
+
+    // The start-list page's elements in the same order, and the camera-format box it brings.
+    const char* startListOrder[] = { "cmdCancel", "Unite", "Fichier", "Repertoire", "Drivecsv", "Dircsv", "evtcsv",
+        "StarFormat", "fonctionauto", "tbsOptions", "cmdCancel" };
+    for (std::size_t i = 1; i < std::size(startListOrder); ++i) {
+        key(VK_TAB);
+        EXPECT_EQ(GetFocus(), element(startListOrder[i])) << "after " << startListOrder[i - 1] << " with the second tab";
+    }
+
+    // From the last tab to the first; the focus inside a page that leaves goes to the tab strip.
+    key(VK_TAB);
+    ASSERT_EQ(GetFocus(), element("Unite"));
+    controlTab();
     EXPECT_EQ(window->desk().state().tbsOptions, 0);
+    EXPECT_EQ(GetFocus(), element("tbsOptions"));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element("cmdCancel"));
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), element("Unite2"));
 }
 
 TEST_F(MainWindow, ShowsTheFoldersOfTheSettingsAtStartUp)
@@ -383,6 +469,8 @@ TEST_F(MainWindow, ClicksAndTicksReachTheDeskAndItsChangesTheControls)
     EXPECT_EQ(textOf(element("NomFic2")), wideFromUtf8(folder("Résultats") + "\\Course2.cl"));
     EXPECT_EQ(textOf(element("NomFic3")), L"Course2.cl");
 
+    EXPECT_EQ(textOf(element("returnCounts")), L"0 course, 0 athl\u00e8te");
+
     // The automatic mode converts both reports at once.
     SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
     pump();
@@ -391,6 +479,8 @@ TEST_F(MainWindow, ClicksAndTicksReachTheDeskAndItsChangesTheControls)
     EXPECT_TRUE(fs::exists(scratch / "retour" / "LSTRslt.txt")) << utf8FromWide(textOf(element("statusLine")));
     EXPECT_EQ(itemsOf(element("Filelif")), (std::vector<std::wstring> { L"LSTRRSLT.txt" }));
     EXPECT_GE(itemsOf(element("List1")).size(), 3u) << "the header and a race record per report";
+    EXPECT_EQ(textOf(element("returnCounts")), wideFromUtf8(window->desk().state().returnCounts));
+    EXPECT_EQ(textOf(element("returnCounts")).rfind(L"2 courses, ", 0), 0u) << utf8FromWide(textOf(element("returnCounts")));
 
     // A report arriving is converted at a tick of the timer.
     fs::copy_file(scratch / "Résultats" / "Course1.cl", scratch / "Résultats" / "Course0.cl");
@@ -436,13 +526,19 @@ TEST_F(MainWindow, OpensAFolderOnDoubleClickAndOnEnter)
 TEST_F(MainWindow, EscapeClosesAnOpenDriveListThenEndsTheProgramWithTheSettingsSaved)
 {
     open();
-    HWND drives = element("Unite2");
-    SetFocus(drives);
-    SendMessageW(drives, CB_SHOWDROPDOWN, TRUE, 0);
-    ASSERT_TRUE(SendMessageW(drives, CB_GETDROPPEDSTATE, 0, 0));
-    key(VK_ESCAPE);
-    EXPECT_FALSE(window->ended()) << "Esc in an open list only closes the list";
-    EXPECT_FALSE(SendMessageW(drives, CB_GETDROPPEDSTATE, 0, 0));
+    // Every drive list, each with the tab of its page.
+    const std::pair<int, const char*> lists[] = { { 1, "Unite" }, { 1, "Drivecsv" }, { 0, "Unite2" }, { 0, "Drivelif" } };
+    for (const auto& [tab, name] : lists) {
+        if (window->desk().state().tbsOptions != tab)
+            clickTab(tab);
+        HWND drives = element(name);
+        SetFocus(drives);
+        SendMessageW(drives, CB_SHOWDROPDOWN, TRUE, 0);
+        ASSERT_TRUE(SendMessageW(drives, CB_GETDROPPEDSTATE, 0, 0)) << name;
+        key(VK_ESCAPE);
+        ASSERT_FALSE(window->ended()) << "Esc in the open list " << name << " only closes the list";
+        EXPECT_FALSE(SendMessageW(drives, CB_GETDROPPEDSTATE, 0, 0)) << name;
+    }
 
     fs::remove(scratch / "prog\\TmpVexar\\TempDir.ini");
     key(VK_ESCAPE);
@@ -466,10 +562,8 @@ TEST_F(MainWindow, TheCloseBoxEndsTheProgramWithTheSettingsSaved)
 TEST_F(MainWindow, TheStartListWindowRunsOnceActiveAndClosesItself)
 {
     open();
-    // The start-list page is never shown; its elements still work.
-    HWND startLists = element("Fichier");
-    SendMessageW(startLists, LB_SETCURSEL, 0, 0);
-    SendMessageW(GetParent(startLists), WM_COMMAND, MAKEWPARAM(ids::Fichier, LBN_SELCHANGE), LPARAM(startLists));
+    clickTab(1);
+    clickRow(element("Fichier"), 0);
     ASSERT_EQ(window->desk().state().NomFic, folder("evt") + "\\course.evt");
 
     SendMessageW(element("evtcsv"), BM_CLICK, 0, 0);
@@ -488,6 +582,286 @@ TEST_F(MainWindow, TheStartListWindowRunsOnceActiveAndClosesItself)
     }
     EXPECT_FALSE(run.isOpen());
     EXPECT_TRUE(fs::exists(scratch / "cam" / "Startlist.csv")) << utf8FromWide(textOf(element("statusLine")));
+}
+
+TEST_F(MainWindow, TheSecondTabBringsTheStartListPageInAndItsElementsReachTheDesk)
+{
+    open();
+    clickTab(1);
+    EXPECT_EQ(window->desk().state().tbsOptions, 1);
+    EXPECT_EQ(SendMessageW(element("tbsOptions"), TCM_GETCURSEL, 0, 0), 1);
+    for (const char* shown : { "picOptions(0)", "Unite", "Repertoire", "Fichier", "NomFic", "Drivecsv", "Dircsv", "Fcsv",
+             "evtcsv", "StarFormat", "StyleCamera" })
+        EXPECT_TRUE(IsWindowVisible(element(shown))) << shown;
+    EXPECT_TRUE(IsWindowEnabled(element("picOptions(0)")));
+    EXPECT_FALSE(IsWindowEnabled(element("picOptions(1)"))) << "the results page is disabled";
+    EXPECT_FALSE(IsWindowVisible(element("Fichier2")));
+    EXPECT_LT(placeOf("picOptions(1)").right, 0) << "the results page is out of the window";
+
+    // A start list clicked is named.
+    clickRow(element("Fichier"), 0);
+    EXPECT_EQ(textOf(element("NomFic")), wideFromUtf8(folder("evt") + "\\course.evt"));
+
+    // A double-click opens a folder; Enter opens the highlighted one.
+    HWND startFolders = element("Repertoire");
+    clickRow(startFolders, int(itemsOf(startFolders).size()) - 1, true);
+    EXPECT_EQ(window->desk().state().Repertoire.folder, folder("evt\\Jour 2"));
+    EXPECT_TRUE(itemsOf(element("Fichier")).empty());
+    clickRow(startFolders, int(itemsOf(startFolders).size()) - 2);
+    SetFocus(startFolders);
+    key(VK_RETURN);
+    EXPECT_EQ(window->desk().state().Repertoire.folder, folder("evt"));
+    EXPECT_EQ(itemsOf(element("Fichier")), (std::vector<std::wstring> { L"course.evt" }));
+
+    // The camera's folder.
+    HWND cameraFolders = element("Dircsv");
+    clickRow(cameraFolders, int(itemsOf(cameraFolders).size()) - 1, true);
+    EXPECT_EQ(window->desk().state().Dircsv.folder, folder("cam\\Piste"));
+    EXPECT_EQ(textOf(element("Fcsv")), wideFromUtf8(folder("cam\\Piste")));
+
+    // Another drive chosen with the keys of the closed list: the folder list follows it.
+    HWND cameraDrives = element("Drivecsv");
+    const int last = int(SendMessageW(cameraDrives, CB_GETCOUNT, 0, 0)) - 1;
+    if (last > int(SendMessageW(cameraDrives, CB_GETCURSEL, 0, 0))) {
+        SetFocus(cameraDrives);
+        key(VK_END);
+        wchar_t chosen[16] = {};
+        SendMessageW(cameraDrives, CB_GETLBTEXT, WPARAM(last), LPARAM(chosen));
+        EXPECT_EQ(SendMessageW(cameraDrives, CB_GETCURSEL, 0, 0), last);
+        EXPECT_EQ(window->desk().state().Drivecsv.drive, utf8FromWide(chosen));
+        EXPECT_EQ(system->driveOf(window->desk().state().Dircsv.folder), utf8FromWide(chosen))
+            << window->desk().state().Dircsv.folder;
+    }
+
+    // The camera format, ticked and not ticked in turn.
+    SendMessageW(element("StarFormat"), BM_CLICK, 0, 0);
+    pump();
+    EXPECT_EQ(SendMessageW(element("StarFormat"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(textOf(element("StyleCamera")), L" StartList pour Cam\u00e9ra LMC STAR");
+    SendMessageW(element("StarFormat"), BM_CLICK, 0, 0);
+    pump();
+    EXPECT_EQ(window->desk().state().StarFormat, 0);
+    EXPECT_EQ(SendMessageW(element("StarFormat"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+    // Back to the first tab: the results page comes in again, the camera box goes.
+    clickTab(0);
+    EXPECT_EQ(window->desk().state().tbsOptions, 0);
+    EXPECT_TRUE(IsWindowVisible(element("Fichier2")));
+    EXPECT_TRUE(IsWindowEnabled(element("picOptions(1)")));
+    EXPECT_FALSE(IsWindowVisible(element("Fichier")));
+    EXPECT_FALSE(IsWindowEnabled(element("picOptions(0)")));
+    EXPECT_FALSE(IsWindowVisible(element("StarFormat")));
+    EXPECT_FALSE(IsWindowVisible(element("StyleCamera")));
+}
+
+TEST_F(MainWindow, TheArrowKeysOnTheTabStripChooseTheTabToo)
+{
+    open();
+    SetFocus(element("tbsOptions"));
+    key(VK_RIGHT);
+    EXPECT_EQ(window->desk().state().tbsOptions, 1);
+    EXPECT_TRUE(IsWindowVisible(element("Fichier")));
+    key(VK_LEFT);
+    EXPECT_EQ(window->desk().state().tbsOptions, 0);
+    EXPECT_TRUE(IsWindowVisible(element("Fichier2")));
+}
+
+std::vector<std::wstring> wideLines(const std::deque<std::string>& lines)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& line : lines)
+        wide.push_back(wideFromUtf8(line));
+    return wide;
+}
+
+// What the journal list is asked to do: lines added, and refills.
+struct JournalCalls {
+    int added = 0;
+    int resets = 0;
+};
+
+LRESULT CALLBACK countJournalCalls(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto* calls = reinterpret_cast<JournalCalls*>(data);
+    if (message == LB_INSERTSTRING || message == LB_ADDSTRING)
+        ++calls->added;
+    if (message == LB_RESETCONTENT)
+        ++calls->resets;
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+TEST_F(MainWindow, TheJournalShowsTheDesksLinesNewestFirstAddingOnlyTheNewOnes)
+{
+    open();
+    HWND journal = element("journal");
+    SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
+    pump();
+    const std::deque<std::string>& lines = window->desk().state().journal;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Course2.cl converti"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Course1.cl converti"), std::string::npos) << lines[1];
+    EXPECT_EQ(itemsOf(journal), wideLines(lines));
+
+    // Far more lines than the window keeps, most of them alike (the same failure in the same
+    // second): each is added once at the top, the oldest go at the bottom, nothing is refilled.
+    HWND folders = element("Repertoire2");
+    clickRow(folders, int(itemsOf(folders).size()) - 1, true); // an empty folder: no report to convert
+    JournalCalls calls;
+    ASSERT_TRUE(SetWindowSubclass(journal, &countJournalCalls, 1, DWORD_PTR(&calls)));
+    const std::string before = lines.front();
+    const int clicks = int(desk::Desk::kJournalLines) + 5;
+    for (int i = 0; i < clicks; ++i)
+        SendMessageW(element("cllif"), BM_CLICK, 0, 0);
+    pump();
+    RemoveWindowSubclass(journal, &countJournalCalls, 1);
+    ASSERT_EQ(lines.size(), desk::Desk::kJournalLines);
+    EXPECT_NE(lines.front(), before);
+    EXPECT_EQ(itemsOf(journal), wideLines(lines));
+    EXPECT_EQ(calls.added, clicks) << "one line per failure";
+    EXPECT_EQ(calls.resets, 0);
+}
+
+// The journal's rows as they were each time the list painted itself.
+std::vector<std::wstring>* paintedRows = nullptr;
+
+LRESULT CALLBACK recordPaintedRows(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_PAINT && paintedRows) {
+        const auto rows = itemsOf(list);
+        paintedRows->push_back(rows.empty() ? L"" : rows.front());
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+TEST_F(MainWindow, ALongBatchPaintsItsProgressAtTheTopOfTheJournalAndHandlesNoOtherMessage)
+{
+    addReport("Course3.cl");
+    open();
+    window->desk().setProgressInterval(std::chrono::milliseconds(0));
+    HWND journal = element("journal");
+    std::vector<std::wstring> painted;
+    paintedRows = &painted;
+    ASSERT_TRUE(SetWindowSubclass(journal, &recordPaintedRows, 1, 0));
+    // An event waiting in the queue: the batch must leave it there.
+    PostMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(ids::mnu_Version, 0), 0);
+
+    SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
+    paintedRows = nullptr;
+    RemoveWindowSubclass(journal, &recordPaintedRows, 1);
+    EXPECT_EQ(painted, (std::vector<std::wstring> { L"0 / 3 \u2026", L"1 / 3 \u2026", L"2 / 3 \u2026" }));
+    EXPECT_TRUE(versionBoxes.empty()) << "the batch handled a message of the queue";
+    EXPECT_EQ(itemsOf(journal), wideLines(window->desk().state().journal)) << "the progress row goes with the batch";
+
+    pump();
+    EXPECT_EQ(versionBoxes.size(), 1u) << "the waiting event is handled once the batch is over";
+    EXPECT_EQ(itemsOf(element("List2")), (std::vector<std::wstring> { L"Course1.cl", L"Course2.cl", L"Course3.cl" }));
+}
+
+TEST_F(MainWindow, APathLabelHoldsItsWholePathInItsTooltip)
+{
+    open();
+    clickRow(element("Fichier2"), 1);
+    const std::wstring report = wideFromUtf8(folder("Résultats") + "\\Course2.cl");
+    EXPECT_EQ(textOf(element("NomFic2")), report);
+    EXPECT_EQ(tooltipOf(window->handle(), element("NomFic2")), report);
+    EXPECT_EQ(tooltipOf(window->handle(), element("Flif")), wideFromUtf8(folder("retour") + "\\"));
+}
+
+TEST_F(MainWindow, AnOpenDriveListIsWhiteOnBlack)
+{
+    open();
+    HWND drives = element("Unite2");
+    SetFocus(drives);
+    SendMessageW(drives, CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO info {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(drives, &info));
+    ASSERT_TRUE(IsWindowVisible(info.hwndList));
+    UpdateWindow(info.hwndList);
+    // A drive not chosen: its row's background, and its letters.
+    const int count = int(SendMessageW(info.hwndList, LB_GETCOUNT, 0, 0));
+    const int chosen = int(SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0));
+    const int other = chosen == 0 ? 1 : 0;
+    if (other >= count)
+        GTEST_SKIP() << "a single drive: every row is the chosen one";
+    RECT row {};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, WPARAM(other), LPARAM(&row));
+    HDC dc = GetDC(info.hwndList);
+    const COLORREF background = GetPixel(dc, row.right - 3, (row.top + row.bottom) / 2);
+    int white = 0;
+    for (int y = row.top; y < row.bottom; ++y) {
+        for (int x = row.left; x < row.left + (row.right - row.left) / 2; ++x)
+            white += GetPixel(dc, x, y) == RGB(255, 255, 255);
+    }
+    ReleaseDC(info.hwndList, dc);
+    SendMessageW(drives, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_EQ(background, RGB(0, 0, 0));
+    EXPECT_GT(white, 5) << "the drive's letters are white";
+}
+
+// The version box the program shows, answered by a timer of the test's thread from inside the box.
+struct VersionBoxSeen {
+    std::vector<std::wstring> buttons;
+    bool found = false;
+    int ticks = 0;
+};
+VersionBoxSeen* versionBoxSeen = nullptr;
+
+void CALLBACK answerVersionBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (!versionBoxSeen)
+        return;
+    VersionBoxSeen& seen = *versionBoxSeen;
+    HWND box = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM data) -> BOOL {
+            wchar_t className[16] = {};
+            GetClassNameW(candidate, className, 16);
+            if (lstrcmpW(className, L"#32770") == 0 && IsWindowVisible(candidate)) {
+                *reinterpret_cast<HWND*>(data) = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        LPARAM(&box));
+    if (!box) {
+        if (++seen.ticks > 400)
+            KillTimer(nullptr, timer); // the test fails: the box never came
+        return;
+    }
+    seen.found = true;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t className[16] = {};
+            GetClassNameW(child, className, 16);
+            if (lstrcmpiW(className, L"Button") == 0)
+                reinterpret_cast<VersionBoxSeen*>(data)->buttons.push_back(textOf(child));
+            return TRUE;
+        },
+        LPARAM(&seen));
+    KillTimer(nullptr, timer);
+    SendMessageW(box, TDM_CLICK_BUTTON, IDNO, 0);
+    if (IsWindow(box))
+        PostMessageW(box, WM_COMMAND, IDNO, 0);
+}
+
+TEST_F(MainWindow, TheVersionBoxAnswersOuiOrNon)
+{
+    open();
+    window->versionBox = &frmOptions::showSystemVersionBox;
+    VersionBoxSeen seen;
+    versionBoxSeen = &seen;
+    SetTimer(nullptr, 0, 50, &answerVersionBox);
+    SendMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(ids::mnu_Version, 0), 0);
+    versionBoxSeen = nullptr;
+    ASSERT_TRUE(seen.found);
+    if (seen.buttons.empty())
+        GTEST_SKIP() << "this system draws the box's buttons itself";
+    std::sort(seen.buttons.begin(), seen.buttons.end());
+    EXPECT_EQ(seen.buttons, (std::vector<std::wstring> { L"&Non", L"&Oui" }));
+    EXPECT_FALSE(window->ended());
 }
 
 } // namespace

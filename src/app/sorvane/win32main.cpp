@@ -1,12 +1,27 @@
-// The desktop program on Windows: the main window over the system's file system. It reads no
-// command-line arguments.
+// The desktop program on Windows: the main window over the system's file system. Besides
+// --help and --version it takes no argument.
+#include "win32/ProgramArguments.h"
 #include "win32/WindowsFileSystem.h"
 #include "win32/frmOptions.h"
 
 #include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 {
+    int count = 0;
+    if (wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        const std::vector<std::wstring> arguments(words + (count > 0 ? 1 : 0), words + count);
+        LocalFree(words);
+        if (const auto answer = vexar::win32::answerArguments(arguments)) {
+            vexar::win32::deliverAnswer(*answer);
+            return answer->exitStatus;
+        }
+    }
+
     // A drive without a medium answers with a failure, never with a box asking for a disk.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 
