@@ -3,6 +3,7 @@
 #include "desk/DayJournal.h"
 #include "desk/Pickers.h"
 #include "text/Encoding.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::string reasonOf(const std::error_code& ec)
         return "ce n'est pas un dossier";
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
         return "lecture du dossier refus\xC3\xA9" "e";
-    return ec.message();
+    return text::systemReason(ec);
 }
 
 // Absolute and cleaned, without a trailing separator except on a root.
@@ -319,7 +320,7 @@ std::string SystemFileSystem::removeFile(const std::string& path)
         return "suppression refus\xC3\xA9" "e";
     if (ec == std::errc::device_or_resource_busy)
         return "fichier en cours d'utilisation";
-    return ec.message();
+    return text::systemReason(ec);
 }
 
 std::string SystemFileSystem::timeOfDay()

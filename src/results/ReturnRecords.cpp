@@ -98,8 +98,8 @@ std::vector<std::string> writeReturnFiles(
     else if (folder.find('\0') != std::string_view::npos)
         sharedReason = "le chemin contient un caractère nul";
     if (!sharedReason.empty()) {
-        return { "le fichier de retour « " + paths[0] + " » n'a pas pu être écrit : " + sharedReason,
-            "le fichier de retour « " + paths[1] + " » n'a pas pu être écrit : " + sharedReason };
+        return { "le fichier de retour « " + text::shownPath(paths[0]) + " » n'a pas pu être écrit : " + sharedReason,
+            "le fichier de retour « " + text::shownPath(paths[1]) + " » n'a pas pu être écrit : " + sharedReason };
     }
 
     const std::string contents[]
@@ -116,9 +116,9 @@ std::vector<std::string> writeReturnFiles(
     for (std::size_t i = 0; i < 2; ++i) {
         if (!outcome.reasons[i].empty()) {
             failures.push_back(
-                "le fichier de retour « " + paths[i] + " » n'a pas pu être écrit : " + outcome.reasons[i]);
+                "le fichier de retour « " + text::shownPath(paths[i]) + " » n'a pas pu être écrit : " + outcome.reasons[i]);
         } else {
-            failures.push_back("le fichier de retour « " + paths[i] + " » n'a pas été remplacé, car « "
+            failures.push_back("le fichier de retour « " + text::shownPath(paths[i]) + " » n'a pas été remplacé, car « "
                 + std::string(names[1 - i]) + " » n'a pas pu être écrit");
         }
     }

@@ -27,4 +27,17 @@ std::string PathStyle::join(std::string_view folder, std::string_view name) cons
     return path;
 }
 
+std::string shownPath(std::string_view path)
+{
+    const auto separator = [](char c) { return c == '/' || c == '\\'; };
+    std::string shown;
+    shown.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 1 && separator(path[i]) && separator(shown.back()))
+            continue;
+        shown += path[i];
+    }
+    return shown;
+}
+
 } // namespace vexar::text

@@ -25,4 +25,9 @@ struct PathStyle {
     std::string join(std::string_view folder, std::string_view name) const;
 };
 
+/// A path as a message shows it: separators doubled by joining a folder that already ends in
+/// one ("ret//LSTRRSLT.txt") are shown once. A leading pair (a network share's) stays. The
+/// file meant is the same; only the text read by the operator changes.
+std::string shownPath(std::string_view path);
+
 } // namespace vexar::text

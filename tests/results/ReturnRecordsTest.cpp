@@ -128,6 +128,20 @@ TEST_F(ReturnFiles, WholeListsReplaceTheOldFiles)
     EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), text::joinLines(lists.raceRecords));
 }
 
+TEST_F(ReturnFiles, AFolderEndingInASeparatorIsWrittenAndNamedWithASingleOne)
+{
+    const std::string folder = m_folder.text() + text::PathStyle::native().separator;
+    ASSERT_EQ(writeReturnFiles(listsWithOneRace(), folder), std::vector<std::string> {});
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt").substr(0, 5), "Event");
+
+    // A missing folder: the message names each file as the operator would write it.
+    const std::vector<std::string> failures
+        = writeReturnFiles(listsWithOneRace(), folder + "gone" + text::PathStyle::native().separator);
+    ASSERT_EQ(failures.size(), 2u);
+    const std::string shown = folder + "gone" + text::PathStyle::native().separator + "LSTRRSLT.txt";
+    EXPECT_NE(failures[0].find("\xC2\xAB " + shown + " \xC2\xBB"), std::string::npos) << failures[0];
+}
+
 // The two files go together: a race record without its athletes, or athletes of a race the
 // other file does not hold, would be imported out of step. When either cannot be written,
 // both keep what they held, both are reported, and the lists keep every record.

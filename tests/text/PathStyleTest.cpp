@@ -33,5 +33,27 @@ INSTANTIATE_TEST_SUITE_P(Styles, PathJoin,
         JoinCase{"PosixShortFolderIsNoRoot", PathStyle::posix(), "/ab", "/ab/R12.cl"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ShownCase {
+    const char* name;
+    const char* path;
+    const char* shown;
+};
+
+class ShownPath : public testing::TestWithParam<ShownCase> { };
+
+TEST_P(ShownPath, ShowsAJoinedSeparatorOnce)
+{
+    EXPECT_EQ(shownPath(GetParam().path), GetParam().shown) << GetParam().path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ShownPath,
+    testing::Values(ShownCase { "PosixFolderEndingInASeparator", "/srv/ret//LSTRRSLT.txt", "/srv/ret/LSTRRSLT.txt" },
+        ShownCase { "WindowsFolderEndingInASeparator", "E:\\Ret\\\\LSTRRSLT.txt", "E:\\Ret\\LSTRRSLT.txt" },
+        ShownCase { "WindowsDriveRootJoinedAgain", "D:\\\\R12.cl", "D:\\R12.cl" },
+        ShownCase { "NetworkShareKeepsItsLeadingPair", "\\\\srv\\ret\\\\LSTRRSLT.txt",
+            "\\\\srv\\ret\\LSTRRSLT.txt" },
+        ShownCase { "NothingToChange", "/srv/ret/LSTRRSLT.txt", "/srv/ret/LSTRRSLT.txt" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace vexar::text
