@@ -24,8 +24,11 @@ std::optional<ArgumentsAnswer> answerArguments(std::span<const std::wstring> arg
             L"      --version  affiche la version et sort\n",
             false };
     }
+    // The first argument the program does not take: after --help or --version, the next one.
+    const bool known = argument == L"--version" || argument == L"--help" || argument == L"-h" || argument == L"/?";
+    const std::wstring& unexpected = known ? arguments[1] : argument;
     return ArgumentsAnswer { 2,
-        L"vexar-sorvane : argument inattendu \u00ab " + argument + L" \u00bb\n"
+        L"vexar-sorvane : argument inattendu \u00ab " + unexpected + L" \u00bb\n"
             L"Essayez \u00ab vexar-sorvane --help \u00bb pour plus d'informations.\n",
         true };
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 namespace vexar::win32 {
@@ -200,6 +201,53 @@ TEST(WindowsFileSystemFiles, AreFoundAndRemoved)
     EXPECT_EQ(system.removeFile(file), "");
     EXPECT_FALSE(system.isFile(file));
     EXPECT_NE(system.removeFile(file).find("introuvable"), std::string::npos);
+}
+
+TEST(WindowsFileSystemFiles, AreBeingWrittenWhileAProgramHoldsThemOpenForWriting)
+{
+    ScratchFolder scratch("win32-fs");
+    std::ofstream(scratch / "Course.cl") << "x";
+    const std::string file = text::utf8FromPath(scratch / "Course.cl");
+    WindowsFileSystem system(settings::SettingsPlaces {});
+    struct Row {
+        const char* name;
+        DWORD access;
+        DWORD share;
+        bool beingWritten;
+    };
+    const Row rows[] = {
+        { "WriterSharingReading", GENERIC_WRITE, FILE_SHARE_READ, true },
+        { "WriterSharingReadingAndWriting", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, true },
+        { "WriterSharingNothing", GENERIC_WRITE, 0, true },
+        { "ReaderSharingReading", GENERIC_READ, FILE_SHARE_READ, false },
+        { "ReaderSharingEverything", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, false },
+    };
+    for (const Row& row : rows) {
+        const HANDLE held = CreateFileW(wideFromUtf8(file).c_str(), row.access, row.share, nullptr, OPEN_EXISTING,
+            FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE) << row.name;
+        EXPECT_EQ(system.isBeingWritten(file), row.beingWritten) << row.name;
+        CloseHandle(held);
+        EXPECT_FALSE(system.isBeingWritten(file)) << row.name << ", once closed";
+    }
+    EXPECT_FALSE(system.isBeingWritten(text::utf8FromPath(scratch / "absent.cl")));
+}
+
+TEST(WindowsFileSystemJournal, AddsEachLineToTheDaysFileBesideTheSettings)
+{
+    ScratchFolder scratch("win32-fs");
+    WindowsFileSystem system(settings::SettingsPlaces { scratch / "prog", scratch / "user" });
+    SYSTEMTIME today {};
+    GetLocalTime(&today);
+    char name[40] = {};
+    std::snprintf(name, sizeof name, "journal-%04u-%02u-%02u.txt", today.wYear, today.wMonth, today.wDay);
+
+    EXPECT_EQ(system.appendJournal("10:15:00  Course1.cl converti"), "");
+    EXPECT_EQ(system.appendJournal("10:15:01  R\xC3\xA9sultats : dossier de nouveau lisible"), "");
+    const fs::path journal = scratch / "prog" / "TmpVexar" / name;
+    EXPECT_EQ(ScratchFolder::read(journal),
+        "10:15:00  Course1.cl converti\r\n10:15:01  R\xC3\xA9sultats : dossier de nouveau lisible\r\n");
+    EXPECT_FALSE(fs::exists(scratch / "user")) << "the program's folder took it";
 }
 
 TEST(WindowsFileSystemSettings, LiveBesideAProgramCopiedByHandAndPerUserWhenInstalled)
