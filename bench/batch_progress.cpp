@@ -23,7 +23,8 @@ struct Folder {
     {
         for (const char* name : { "program", "res", "ret", "tmp" })
             std::filesystem::create_directories(root / name);
-        std::ifstream source(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / "lumiscope-indented-start-line.cl",
+        std::ifstream source(
+            std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / "lumiscope-indented-start-line.cl",
             std::ios::binary);
         const std::string report((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
         for (int i = 0; i < kReports; ++i)
@@ -31,8 +32,8 @@ struct Folder {
         std::filesystem::create_directories(root / "program" / "TmpVexar");
         const auto at = [&](const char* name) { return (root / name).string(); };
         std::ofstream(root / "program" / "TmpVexar" / "TempDir.ini")
-            << ";" << at("tmp") << ";" << at("tmp") << ";" << at("res") << ";" << at("ret") << ";" << at("tmp")
-            << ";0;\r\n";
+            << ";" << at("tmp") << ";" << at("tmp") << ";" << at("res") << ";" << at("ret") << ";"
+            << at("tmp") << ";0;\r\n";
     }
     ~Folder()
     {

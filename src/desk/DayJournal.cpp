@@ -35,7 +35,10 @@ std::string appendToDayJournal(const settings::SettingsPlaces& places, const std
             return {};
         reasons = text::utf8FromPath(folder / day);
     }
-    return reasons.empty() ? "aucun dossier pour le journal" : reasons + " ne peut pas \xC3\xAAtre \xC3\xA9" "crit";
+    return reasons.empty() ? "aucun dossier pour le journal"
+                           : reasons
+            + " ne peut pas \xC3\xAAtre \xC3\xA9"
+              "crit";
 }
 
 } // namespace vexar::desk

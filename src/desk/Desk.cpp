@@ -58,14 +58,16 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
     const std::string start = m_fs.currentFolder();
     const std::vector<std::string> drives = m_fs.drives();
     const std::string drive = m_fs.driveOf(start);
-    for (Element d : { Element::Unite, Element::Drivecsv, Element::Unite2, Element::Drivelif, Element::TmpDrive }) {
+    for (Element d :
+        { Element::Unite, Element::Drivecsv, Element::Unite2, Element::Drivelif, Element::TmpDrive }) {
         DriveList& list = this->drives(d);
         list.drives = drives;
         list.drive = drive;
         if (!drive.empty())
             list.lastFolders[drive] = start;
     }
-    for (Element f : { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif, Element::TmpDir }) {
+    for (Element f :
+        { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif, Element::TmpDir }) {
         FolderList& list = folders(f);
         list.folder = start;
         readFolder(list);
@@ -83,12 +85,18 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
 DriveList& Desk::drives(Element element)
 {
     switch (element) {
-    case Element::Unite: return m_s.Unite;
-    case Element::Drivecsv: return m_s.Drivecsv;
-    case Element::Unite2: return m_s.Unite2;
-    case Element::Drivelif: return m_s.Drivelif;
-    case Element::TmpDrive: return m_s.TmpDrive;
-    default: break;
+    case Element::Unite:
+        return m_s.Unite;
+    case Element::Drivecsv:
+        return m_s.Drivecsv;
+    case Element::Unite2:
+        return m_s.Unite2;
+    case Element::Drivelif:
+        return m_s.Drivelif;
+    case Element::TmpDrive:
+        return m_s.TmpDrive;
+    default:
+        break;
     }
     assert(!"not a drive list");
     return m_s.Unite;
@@ -97,12 +105,18 @@ DriveList& Desk::drives(Element element)
 FolderList& Desk::folders(Element element)
 {
     switch (element) {
-    case Element::Repertoire: return m_s.Repertoire;
-    case Element::Dircsv: return m_s.Dircsv;
-    case Element::Repertoire2: return m_s.Repertoire2;
-    case Element::Dirlif: return m_s.Dirlif;
-    case Element::TmpDir: return m_s.TmpDir;
-    default: break;
+    case Element::Repertoire:
+        return m_s.Repertoire;
+    case Element::Dircsv:
+        return m_s.Dircsv;
+    case Element::Repertoire2:
+        return m_s.Repertoire2;
+    case Element::Dirlif:
+        return m_s.Dirlif;
+    case Element::TmpDir:
+        return m_s.TmpDir;
+    default:
+        break;
     }
     assert(!"not a folder list");
     return m_s.Repertoire;
@@ -111,10 +125,14 @@ FolderList& Desk::folders(Element element)
 FileList& Desk::files(Element element)
 {
     switch (element) {
-    case Element::Fichier: return m_s.Fichier;
-    case Element::Fichier2: return m_s.Fichier2;
-    case Element::Filelif: return m_s.Filelif;
-    default: break;
+    case Element::Fichier:
+        return m_s.Fichier;
+    case Element::Fichier2:
+        return m_s.Fichier2;
+    case Element::Filelif:
+        return m_s.Filelif;
+    default:
+        break;
     }
     assert(!"not a file list");
     return m_s.Fichier;
@@ -123,18 +141,30 @@ FileList& Desk::files(Element element)
 std::string& Desk::label(Element element)
 {
     switch (element) {
-    case Element::NomFic: return m_s.NomFic;
-    case Element::Fcsv: return m_s.Fcsv;
-    case Element::NomFic2: return m_s.NomFic2;
-    case Element::NomFic3: return m_s.NomFic3;
-    case Element::Flif: return m_s.Flif;
-    case Element::fonctionauto: return m_s.fonctionauto;
-    case Element::Heure: return m_s.Heure;
-    case Element::StyleCamera: return m_s.StyleCamera;
-    case Element::statusLine: return m_s.statusLine;
-    case Element::returnCounts: return m_s.returnCounts;
-    case Element::TempName: return m_s.TempName;
-    default: break;
+    case Element::NomFic:
+        return m_s.NomFic;
+    case Element::Fcsv:
+        return m_s.Fcsv;
+    case Element::NomFic2:
+        return m_s.NomFic2;
+    case Element::NomFic3:
+        return m_s.NomFic3;
+    case Element::Flif:
+        return m_s.Flif;
+    case Element::fonctionauto:
+        return m_s.fonctionauto;
+    case Element::Heure:
+        return m_s.Heure;
+    case Element::StyleCamera:
+        return m_s.StyleCamera;
+    case Element::statusLine:
+        return m_s.statusLine;
+    case Element::returnCounts:
+        return m_s.returnCounts;
+    case Element::TempName:
+        return m_s.TempName;
+    default:
+        break;
     }
     assert(!"not a label");
     return m_s.statusLine;
@@ -143,22 +173,32 @@ std::string& Desk::label(Element element)
 Element Desk::driveListOf(Element folderList)
 {
     switch (folderList) {
-    case Element::Repertoire: return Element::Unite;
-    case Element::Dircsv: return Element::Drivecsv;
-    case Element::Repertoire2: return Element::Unite2;
-    case Element::Dirlif: return Element::Drivelif;
-    default: return Element::TmpDrive;
+    case Element::Repertoire:
+        return Element::Unite;
+    case Element::Dircsv:
+        return Element::Drivecsv;
+    case Element::Repertoire2:
+        return Element::Unite2;
+    case Element::Dirlif:
+        return Element::Drivelif;
+    default:
+        return Element::TmpDrive;
     }
 }
 
 Element Desk::folderListOf(Element driveList)
 {
     switch (driveList) {
-    case Element::Unite: return Element::Repertoire;
-    case Element::Drivecsv: return Element::Dircsv;
-    case Element::Unite2: return Element::Repertoire2;
-    case Element::Drivelif: return Element::Dirlif;
-    default: return Element::TmpDir;
+    case Element::Unite:
+        return Element::Repertoire;
+    case Element::Drivecsv:
+        return Element::Dircsv;
+    case Element::Unite2:
+        return Element::Repertoire2;
+    case Element::Drivelif:
+        return Element::Dirlif;
+    default:
+        return Element::TmpDir;
     }
 }
 
@@ -172,11 +212,10 @@ bool sameFolder(const text::PathStyle& style, const std::string& a, const std::s
 {
     if (style.separator != '\\')
         return a == b;
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
 }
 
 // The folders from the root down to this one: "C:\", "C:\A", "C:\A\B" (a network share's
@@ -251,8 +290,9 @@ void Desk::readFiles(Element element, FileList& list, const std::string& keepSel
         std::vector<std::size_t> order(listing.files.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return lessByName(listing.files[a].name, listing.files[b].name); });
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return lessByName(listing.files[a].name, listing.files[b].name);
+        });
         raw.clear();
         for (const FileEntry& file : listing.files)
             raw.push_back(file.name);
@@ -548,7 +588,8 @@ void Desk::arrangePages()
     // goes out of it, disabled.
     const int shown = m_s.tabs[std::size_t(m_s.tbsOptions)].page;
     for (int page = 0; page < int(m_s.picOptions.size()); ++page)
-        m_s.picOptions[std::size_t(page)] = page == shown ? Page { kPageLeft[page], true } : Page { -20000, false };
+        m_s.picOptions[std::size_t(page)]
+            = page == shown ? Page { kPageLeft[page], true } : Page { -20000, false };
     m_s.cameraFormatShown = shown == 0;
     m_view.changed(Element::tbsOptions);
 }
@@ -609,9 +650,9 @@ settings::FolderSettings Desk::settingsToWrite() const
     settings::FolderSettings written = currentSettings();
     std::string* fields[] = { &written.startListFolder, &written.cameraListFolder, &written.resultsFolder,
         &written.returnFolder, &written.tempListFolder };
-    const std::string* shown[] = { &m_settingsAfterStartUp.startListFolder, &m_settingsAfterStartUp.cameraListFolder,
-        &m_settingsAfterStartUp.resultsFolder, &m_settingsAfterStartUp.returnFolder,
-        &m_settingsAfterStartUp.tempListFolder };
+    const std::string* shown[] = { &m_settingsAfterStartUp.startListFolder,
+        &m_settingsAfterStartUp.cameraListFolder, &m_settingsAfterStartUp.resultsFolder,
+        &m_settingsAfterStartUp.returnFolder, &m_settingsAfterStartUp.tempListFolder };
     for (const auto& [field, text] : m_settingsReading.unrestored) {
         // The camera format is the box's own state: a click is the operator's choice of it.
         if (field < 1 || field > 5)
@@ -870,8 +911,9 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
     if (namesFolder || (!report.empty() && !m_fs.isFile(report))) {
         std::string error;
         const bool folder = namesFolder || !m_fs.openFolder(report, error).empty();
-        result.failure = folder ? "aucun fichier de r\xC3\xA9sultats choisi dans ce dossier"
-                                : "fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)";
+        result.failure = folder
+            ? "aucun fichier de r\xC3\xA9sultats choisi dans ce dossier"
+            : "fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)";
     } else {
         results::ResultsConversionInput input;
         input.resultsFile = report;
@@ -894,9 +936,10 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
     if (!result.ok()) {
         showFailure(file.empty() ? report : file, result.failure);
     } else {
-        std::string line = file + " converti : " + counted(result.raceRecordsAdded, "course", "courses") + ", "
-            + counted(result.athleteRecordsAdded, "athl\xC3\xA8te", "athl\xC3\xA8tes");
-        if (const std::string race = m_s.records.raceRecords.empty() ? "" : raceOf(m_s.records.raceRecords.back());
+        std::string line = file + " converti : " + counted(result.raceRecordsAdded, "course", "courses")
+            + ", " + counted(result.athleteRecordsAdded, "athl\xC3\xA8te", "athl\xC3\xA8tes");
+        if (const std::string race
+            = m_s.records.raceRecords.empty() ? "" : raceOf(m_s.records.raceRecords.back());
             !race.empty())
             line += " (" + race + ")";
         // A report read as UTF-8 whose characters the return files cannot all hold says so.
@@ -919,7 +962,8 @@ void Desk::resetReturnFiles()
     std::vector<std::string> failures;
     // A label naming no folder deletes nothing: the paths would name files at the root.
     if (!text::trimSpaces(m_s.Flif).empty()) {
-        for (const std::string_view name : { results::kRaceReturnFileName, results::kAthleteReturnFileName }) {
+        for (const std::string_view name :
+            { results::kRaceReturnFileName, results::kAthleteReturnFileName }) {
             const std::string path = results::returnFilePath(m_style, m_s.Flif, name);
             // A file that is not there is as good as deleted.
             if (!m_fs.isFile(path))
@@ -950,7 +994,8 @@ void Desk::resetReturnFiles()
 void Desk::showReturnCounts()
 {
     // The lists hold the header first, once a conversion has put it there.
-    const auto records = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
+    const auto records
+        = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
     setLabel(Element::returnCounts,
         counted(records(m_s.records.raceRecords), "course", "courses") + ", "
             + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes"));
@@ -976,8 +1021,8 @@ startlist::StartListOutcome Desk::runStartList()
     for (const std::string& failure : outcome.writeFailures)
         problems.push_back(failure);
     for (const std::string& key : outcome.skippedRaceKeys)
-        problems.push_back(
-            "course " + quoted(text::windows1252ToUtf8(key)) + " : nom impossible pour un fichier temporaire");
+        problems.push_back("course " + quoted(text::windows1252ToUtf8(key))
+            + " : nom impossible pour un fichier temporaire");
     if (problems.empty()) {
         std::string line = input.startListFile + " converti : Startlist.csv ("
             + std::to_string(outcome.cameraRecords.size()) + " enregistrements) dans " + input.cameraFolder;

@@ -15,8 +15,8 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vexar::desk {
@@ -44,7 +44,10 @@ struct Tab {
 struct DeskState {
     int tbsOptions = 0; ///< the selected tab, from 0
     /// The results page's tab, then the start-list page's.
-    std::vector<Tab> tabs { { "Fichier VEXAR -> SORVANE 2024", "D\xC3\xA9" "finir les options du Fichier *.cl et *.txt", 1 },
+    std::vector<Tab> tabs { { "Fichier VEXAR -> SORVANE 2024",
+                                "D\xC3\xA9"
+                                "finir les options du Fichier *.cl et *.txt",
+                                1 },
         { "Liste *.evt -> Cam\xC3\xA9ra",
             "Convertir la liste de d\xC3\xA9part *.evt en Startlist.csv pour la cam\xC3\xA9ra", 0 } };
     /// Element 0 is the start-list page, element 1 the results page.
@@ -164,7 +167,10 @@ public:
 
     /// How often a long batch of conversions lets the window repaint its progress: at most once
     /// per interval (zero: before every conversion); none: never.
-    void setProgressInterval(std::optional<std::chrono::milliseconds> interval) { m_progressInterval = interval; }
+    void setProgressInterval(std::optional<std::chrono::milliseconds> interval)
+    {
+        m_progressInterval = interval;
+    }
 
     /// The folder a drive list follows for a folder list, and the reverse.
     static Element driveListOf(Element folderList);

@@ -41,9 +41,15 @@ public:
     {
         return m_desk.setFileFolder(Element::Filelif, folder);
     }
-    bool setReturnFolder(const std::string& folder) override { return m_desk.setFolder(Element::Dirlif, folder); }
+    bool setReturnFolder(const std::string& folder) override
+    {
+        return m_desk.setFolder(Element::Dirlif, folder);
+    }
     bool setReturnDrive(const std::string& folder) override { return driveOf(Element::Drivelif, folder); }
-    bool setTempListFolder(const std::string& folder) override { return m_desk.setFolder(Element::TmpDir, folder); }
+    bool setTempListFolder(const std::string& folder) override
+    {
+        return m_desk.setFolder(Element::TmpDir, folder);
+    }
     bool setTempListDrive(const std::string& folder) override { return driveOf(Element::TmpDrive, folder); }
     void setStarFormatState(int state) override
     {

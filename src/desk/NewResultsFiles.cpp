@@ -42,7 +42,8 @@ std::vector<std::string> newResultsFiles(
 
 std::size_t sortedPlace(const std::vector<std::string>& recorded, const std::string& name)
 {
-    return std::size_t(std::upper_bound(recorded.cbegin(), recorded.cend(), name, lessByName) - recorded.cbegin());
+    return std::size_t(
+        std::upper_bound(recorded.cbegin(), recorded.cend(), name, lessByName) - recorded.cbegin());
 }
 
 } // namespace vexar::desk

@@ -30,7 +30,8 @@ std::string reasonOf(const std::error_code& ec)
     if (ec == std::errc::not_a_directory)
         return "ce n'est pas un dossier";
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
-        return "lecture du dossier refus\xC3\xA9" "e";
+        return "lecture du dossier refus\xC3\xA9"
+               "e";
     return text::systemReason(ec);
 }
 
@@ -64,7 +65,8 @@ std::string unescapeMountField(std::string_view field)
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && i + 3 < field.size()) {
             const std::string_view digits = field.substr(i + 1, 3);
-            if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+            if (digits.size() == 3
+                && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
                 out += char((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0'));
                 i += 3;
                 continue;
@@ -77,8 +79,9 @@ std::string unescapeMountField(std::string_view field)
 
 bool startsWithFolder(const std::string& path, std::string_view folder)
 {
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
-                                 && path[folder.size()] == '/');
+    return path == folder
+        || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
+            && path[folder.size()] == '/');
 }
 
 #ifndef _WIN32
@@ -116,7 +119,8 @@ std::string SystemFileSystem::openFolder(const std::string& folder, std::string&
     const fs::path path = normalFolder(text::pathFromUtf8(folder));
     std::error_code ec;
     if (!fs::is_directory(path, ec)) {
-        error = ec ? reasonOf(ec) : (fs::exists(path, ec) ? "ce n'est pas un dossier" : "dossier introuvable");
+        error
+            = ec ? reasonOf(ec) : (fs::exists(path, ec) ? "ce n'est pas un dossier" : "dossier introuvable");
         return {};
     }
     // A folder that cannot be listed cannot be opened either.
@@ -168,12 +172,12 @@ DeskFileSystem::FileListing SystemFileSystem::files(const std::string& folder, c
         if (!it->is_regular_file(typeError))
             continue;
         entry.size = it->file_size(typeError);
-        entry.modified = std::int64_t(
-            std::chrono::duration_cast<std::chrono::milliseconds>(it->last_write_time(typeError).time_since_epoch())
-                .count());
+        entry.modified = std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+            it->last_write_time(typeError).time_since_epoch())
+                                          .count());
 #else
         // One look at each file gives its kind, size and time together.
-        struct stat info {};
+        struct stat info { };
         if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         entry.size = std::uint64_t(info.st_size);
@@ -186,7 +190,8 @@ DeskFileSystem::FileListing SystemFileSystem::files(const std::string& folder, c
     return listing;
 }
 
-std::vector<std::string> volumesFromMountInfo(std::string_view mountInfo, bool (*canWrite)(const std::string&))
+std::vector<std::string> volumesFromMountInfo(
+    std::string_view mountInfo, bool (*canWrite)(const std::string&))
 {
     static const std::string_view kPseudo[] = { "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "cgroup",
         "cgroup2", "securityfs", "debugfs", "tracefs", "mqueue", "hugetlbfs", "pstore", "bpf", "configfs",
@@ -225,8 +230,8 @@ std::vector<std::string> volumesFromMountInfo(std::string_view mountInfo, bool (
             continue;
         if (std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo))
             continue;
-        const bool removable = startsWithFolder(mountPoint, "/media") || startsWithFolder(mountPoint, "/run/media")
-            || startsWithFolder(mountPoint, "/mnt");
+        const bool removable = startsWithFolder(mountPoint, "/media")
+            || startsWithFolder(mountPoint, "/run/media") || startsWithFolder(mountPoint, "/mnt");
         if (!removable) {
             const bool system = std::any_of(std::begin(kSystem), std::end(kSystem),
                 [&](std::string_view folder) { return startsWithFolder(mountPoint, folder); });
@@ -317,7 +322,8 @@ std::string SystemFileSystem::removeFile(const std::string& path)
     if (fs::remove(text::pathFromUtf8(path), ec) || !ec)
         return {};
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
-        return "suppression refus\xC3\xA9" "e";
+        return "suppression refus\xC3\xA9"
+               "e";
     if (ec == std::errc::device_or_resource_busy)
         return "fichier en cours d'utilisation";
     return text::systemReason(ec);

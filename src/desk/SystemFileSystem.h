@@ -45,7 +45,8 @@ private:
 /// mounted under /media, /run/media and /mnt, and other disk or network volumes the user can
 /// write (canWrite answers for a mount point); never pseudo file systems, bind mounts or the
 /// system's own mounts. "/" first, then in mount order.
-std::vector<std::string> volumesFromMountInfo(std::string_view mountInfo, bool (*canWrite)(const std::string&));
+std::vector<std::string> volumesFromMountInfo(
+    std::string_view mountInfo, bool (*canWrite)(const std::string&));
 
 /// The longest of these volume roots that holds the folder, whole folder names compared
 /// ("/work" holds "/work/a", not "/workshop"); "/" when none does.

@@ -10,7 +10,8 @@ FileList::FileList(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit entryClicked(row(item)); });
+    connect(this, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { emit entryClicked(row(item)); });
     connect(this, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem* item) { emit entryDoubleClicked(row(item)); });
 }
@@ -47,7 +48,8 @@ void FileList::keyPressEvent(QKeyEvent* event)
         emit entryClicked(currentRow());
 }
 
-QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex& index, const QEvent* event) const
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
 {
     // A click always chooses its entry: Ctrl+click would otherwise take the selection away and
     // leave the labels naming no file.

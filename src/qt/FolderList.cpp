@@ -36,7 +36,8 @@ FolderList::FolderList(QWidget* parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new IndentingDelegate(this));
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit entryClicked(row(item)); });
+    connect(this, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { emit entryClicked(row(item)); });
     connect(this, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem* item) { emit entryOpened(row(item)); });
 }
@@ -48,7 +49,8 @@ void FolderList::show(const desk::FolderList& folders)
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     for (const desk::FolderEntry& entry : folders.entries) {
-        auto* item = new QListWidgetItem(entry.open ? openIcon : closedIcon, QString::fromStdString(entry.name), this);
+        auto* item = new QListWidgetItem(
+            entry.open ? openIcon : closedIcon, QString::fromStdString(entry.name), this);
         item->setData(FolderRole, QString::fromStdString(entry.folder));
         item->setData(DepthRole, entry.depth);
     }
@@ -57,7 +59,8 @@ void FolderList::show(const desk::FolderList& folders)
 
 void FolderList::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
         emit entryOpened(currentRow());
         return;
     }

@@ -24,7 +24,8 @@ QString QtFileSystem::timeOfDay(const QLocale& locale, const QTime& time)
     return locale.toString(time, format.simplified());
 }
 
-settings::SettingsPlaces QtFileSystem::settingsPlacesFor(const QString& programFolder, const QString& userFolder)
+settings::SettingsPlaces QtFileSystem::settingsPlacesFor(
+    const QString& programFolder, const QString& userFolder)
 {
     settings::SettingsPlaces places;
     const QString program = QDir::cleanPath(programFolder);

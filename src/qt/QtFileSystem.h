@@ -23,7 +23,8 @@ public:
     /// Where the program keeps its settings: beside itself, where it was copied by hand;
     /// per user only, where it was installed in a system folder, so that one user's folders
     /// never reach another's window.
-    static settings::SettingsPlaces settingsPlacesFor(const QString& programFolder, const QString& userFolder);
+    static settings::SettingsPlaces settingsPlacesFor(
+        const QString& programFolder, const QString& userFolder);
 };
 
 } // namespace vexar::qt

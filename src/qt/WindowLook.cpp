@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QStringList>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace vexar::qt {
@@ -78,8 +78,8 @@ class OutlinedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    void drawPrimitive(
-        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
     {
         if (element == PE_FrameGroupBox) {
             painter->save();
@@ -91,8 +91,8 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
-    void drawControl(
-        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_TabBarTabShape) {

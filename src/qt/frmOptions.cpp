@@ -59,7 +59,8 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 // A label that fits its text: it keeps its left edge and shows one line as far as the right
 // edge of its container, which looks the same on a black background.
 template <typename Label = QLabel>
-Label* fittingLabel(QWidget* container, const char* name, int left, int top, int containerWidth, double pointSize = 8.25)
+Label* fittingLabel(
+    QWidget* container, const char* name, int left, int top, int containerWidth, double pointSize = 8.25)
 {
     auto* label = new Label(container);
     label->setObjectName(QLatin1String(name));
@@ -161,7 +162,8 @@ void frmOptions::buildResultsPage()
     QWidget* page = picOptions[1] = place(new QWidget(client), "picOptions(1)", twips(0, 480, 7455, 6945));
     page->setAutoFillBackground(true);
 
-    fraSample2 = frame(page, "fraSample2", QStringLiteral("R\u00e9pertoire Fichier *.cl"), twips(480, 0, 6000, 3465));
+    fraSample2 = frame(
+        page, "fraSample2", QStringLiteral("R\u00e9pertoire Fichier *.cl"), twips(480, 0, 6000, 3465));
     Unite2 = place(new DriveList(fraSample2), "Unite2", twips(120, 360, 2175, 315));
     Repertoire2 = place(new FolderList(fraSample2), "Repertoire2", twips(120, 840, 2200, 1890));
     Repertoire2->setToolTip(QStringLiteral("Cliquer une fois pour raffraichir"));
@@ -169,17 +171,20 @@ void frmOptions::buildResultsPage()
     Fichier2->setToolTip(QStringLiteral("Liste des fichiers R\u00e9sultats Vexar *.cl"));
     NomFic2 = fittingLabel<PathLabel>(fraSample2, "NomFic2", 2955, 3000, 6000);
 
-    Frame2 = frame(page, "Frame2", QStringLiteral("R\u00e9pertoire Fichier *.txt"), twips(480, 3480, 6000, 2895));
+    Frame2 = frame(
+        page, "Frame2", QStringLiteral("R\u00e9pertoire Fichier *.txt"), twips(480, 3480, 6000, 2895));
     Drivelif = place(new DriveList(Frame2), "Drivelif", twips(120, 360, 2055, 315));
     Dirlif = place(new FolderList(Frame2), "Dirlif", twips(120, 840, 2055, 1440));
     Filelif = place(new FileList(Frame2), "Filelif", twips(2520, 360, 3135, 2040));
     Filelif->setToolTip(QStringLiteral("Fichier *.txt Retour Sorvane DoubleClik  Supprimer"));
     Flif = fittingLabel<PathLabel>(Frame2, "Flif", 2985, 2520, 6000);
     returnCounts = place(new QLabel(Frame2), "returnCounts", twips(120, 2520, 2800, 240));
-    returnCounts->setToolTip(QStringLiteral("Courses et athl\u00e8tes que les fichiers de retour contiennent"));
+    returnCounts->setToolTip(
+        QStringLiteral("Courses et athl\u00e8tes que les fichiers de retour contiennent"));
     Listlif = hiddenList(Frame2, "Listlif", twips(1680, 2400, 2655, 450));
 
-    cllif = place(new QPushButton(QStringLiteral("&Conv. cl -> txt"), page), "cllif", twips(2520, 6480, 1935, 375));
+    cllif = place(
+        new QPushButton(QStringLiteral("&Conv. cl -> txt"), page), "cllif", twips(2520, 6480, 1935, 375));
 
     List1 = hiddenList(page, "List1", twips(6840, 1320, 495, 645));
     List3 = hiddenList(page, "List3", twips(6840, 2160, 375, 840));
@@ -196,7 +201,8 @@ void frmOptions::buildStartListPage()
     QWidget* page = picOptions[0] = place(new QWidget(client), "picOptions(0)", twips(240, 480, 7465, 6945));
     page->setAutoFillBackground(true);
 
-    fraSample1 = frame(page, "fraSample1", QStringLiteral("R\u00e9pertoire Fichier *.evt"), twips(480, 0, 6000, 3465));
+    fraSample1 = frame(
+        page, "fraSample1", QStringLiteral("R\u00e9pertoire Fichier *.evt"), twips(480, 0, 6000, 3465));
     Unite = place(new DriveList(fraSample1), "Unite", twips(120, 360, 2175, 315));
     Repertoire = place(new FolderList(fraSample1), "Repertoire", twips(120, 840, 2175, 1890));
     Repertoire->setToolTip(QStringLiteral("Cliquer une fois pour raffraichir"));
@@ -210,7 +216,8 @@ void frmOptions::buildStartListPage()
     Dircsv = place(new FolderList(Frame1), "Dircsv", twips(120, 840, 5000, 1440));
     Fcsv = fittingLabel<PathLabel>(Frame1, "Fcsv", 2985, 2520, 6000);
 
-    evtcsv = place(new QPushButton(QStringLiteral("&Conv. evt -> csv"), page), "evtcsv", twips(2520, 6480, 1935, 375));
+    evtcsv = place(
+        new QPushButton(QStringLiteral("&Conv. evt -> csv"), page), "evtcsv", twips(2520, 6480, 1935, 375));
 }
 
 void frmOptions::buildWindowElements()
@@ -224,11 +231,12 @@ void frmOptions::buildWindowElements()
     Heure->setFont(windowFont(9.75));
     Heure->setAlignment(Qt::AlignCenter);
 
-    fonctionauto
-        = place(new QPushButton(QStringLiteral("&Marche"), client), "fonctionauto", twips(5640, 7800, 1335, 375));
+    fonctionauto = place(
+        new QPushButton(QStringLiteral("&Marche"), client), "fonctionauto", twips(5640, 7800, 1335, 375));
     fonctionauto->setToolTip(QStringLiteral("Enclenche la Fonction Auto pour les *.cl et *.lif"));
 
-    cmdCancel = place(new QPushButton(QStringLiteral("&Sortir"), client), "cmdCancel", twips(120, 8040, 1335, 495));
+    cmdCancel
+        = place(new QPushButton(QStringLiteral("&Sortir"), client), "cmdCancel", twips(120, 8040, 1335, 495));
     cmdCancel->setToolTip(QStringLiteral("Fermeture du Programme"));
 
     StarFormat = place(new QCheckBox(QStringLiteral("StartList pour Cam\u00e9ra Star"), client), "StarFormat",
@@ -264,13 +272,14 @@ void frmOptions::connectElements()
     connect(Timer1, &QTimer::timeout, this, [d] { d->timerTicked(); });
 
     const auto driveList = [d, this](DriveList* list, Element element) {
-        connect(list, &DriveList::driveChosen, this, [d, element](const QString& drive) {
-            d->driveChosen(element, drive.toStdString());
-        });
+        connect(list, &DriveList::driveChosen, this,
+            [d, element](const QString& drive) { d->driveChosen(element, drive.toStdString()); });
     };
     const auto folderList = [d, this](FolderList* list, Element element) {
-        connect(list, &FolderList::entryClicked, this, [d, element](int row) { d->folderClicked(element, row); });
-        connect(list, &FolderList::entryOpened, this, [d, element](int row) { d->folderOpened(element, row); });
+        connect(
+            list, &FolderList::entryClicked, this, [d, element](int row) { d->folderClicked(element, row); });
+        connect(
+            list, &FolderList::entryOpened, this, [d, element](int row) { d->folderOpened(element, row); });
     };
     const auto fileList = [d, this](FileList* list, Element element) {
         connect(list, &FileList::entryClicked, this, [d, element](int row) { d->fileClicked(element, row); });
@@ -300,8 +309,8 @@ void frmOptions::arrangeTabOrder()
 {
     // The results page, then the start-list page: a page out of the window is disabled and
     // skipped.
-    QWidget* order[] = { cmdCancel, Unite2, Fichier2, Repertoire2, Drivelif, Dirlif, Filelif, cllif, fonctionauto,
-        tbsOptions, Unite, Fichier, Repertoire, Drivecsv, Dircsv, evtcsv, StarFormat };
+    QWidget* order[] = { cmdCancel, Unite2, Fichier2, Repertoire2, Drivelif, Dirlif, Filelif, cllif,
+        fonctionauto, tbsOptions, Unite, Fichier, Repertoire, Drivecsv, Dircsv, evtcsv, StarFormat };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     tbsOptions->setFocusPolicy(Qt::StrongFocus);
@@ -389,28 +398,64 @@ void frmOptions::changed(Element element)
     const desk::DeskState& s = m_desk->state();
     const bool wasShowing = std::exchange(m_showing, true);
     switch (element) {
-    case Element::tbsOptions: showPages(); break;
-    case Element::Unite: Unite->show(s.Unite); break;
-    case Element::Repertoire: Repertoire->show(s.Repertoire); break;
-    case Element::Fichier: Fichier->show(s.Fichier); break;
-    case Element::NomFic: NomFic->setPath(qs(s.NomFic)); break;
-    case Element::Drivecsv: Drivecsv->show(s.Drivecsv); break;
-    case Element::Dircsv: Dircsv->show(s.Dircsv); break;
-    case Element::Fcsv: Fcsv->setPath(qs(s.Fcsv)); break;
-    case Element::Unite2: Unite2->show(s.Unite2); break;
-    case Element::Repertoire2: Repertoire2->show(s.Repertoire2); break;
-    case Element::Fichier2: Fichier2->show(s.Fichier2); break;
-    case Element::NomFic2: NomFic2->setPath(qs(s.NomFic2)); break;
-    case Element::NomFic3: NomFic3->setText(qs(s.NomFic3)); break;
-    case Element::Drivelif: Drivelif->show(s.Drivelif); break;
-    case Element::Dirlif: Dirlif->show(s.Dirlif); break;
-    case Element::Filelif: Filelif->show(s.Filelif); break;
+    case Element::tbsOptions:
+        showPages();
+        break;
+    case Element::Unite:
+        Unite->show(s.Unite);
+        break;
+    case Element::Repertoire:
+        Repertoire->show(s.Repertoire);
+        break;
+    case Element::Fichier:
+        Fichier->show(s.Fichier);
+        break;
+    case Element::NomFic:
+        NomFic->setPath(qs(s.NomFic));
+        break;
+    case Element::Drivecsv:
+        Drivecsv->show(s.Drivecsv);
+        break;
+    case Element::Dircsv:
+        Dircsv->show(s.Dircsv);
+        break;
+    case Element::Fcsv:
+        Fcsv->setPath(qs(s.Fcsv));
+        break;
+    case Element::Unite2:
+        Unite2->show(s.Unite2);
+        break;
+    case Element::Repertoire2:
+        Repertoire2->show(s.Repertoire2);
+        break;
+    case Element::Fichier2:
+        Fichier2->show(s.Fichier2);
+        break;
+    case Element::NomFic2:
+        NomFic2->setPath(qs(s.NomFic2));
+        break;
+    case Element::NomFic3:
+        NomFic3->setText(qs(s.NomFic3));
+        break;
+    case Element::Drivelif:
+        Drivelif->show(s.Drivelif);
+        break;
+    case Element::Dirlif:
+        Dirlif->show(s.Dirlif);
+        break;
+    case Element::Filelif:
+        Filelif->show(s.Filelif);
+        break;
     case Element::Flif:
         Flif->setPath(qs(s.Flif));
         Flif->update();
         break;
-    case Element::List1: mirrorRecords(List1, s.records.raceRecords); break;
-    case Element::ListTemps: mirrorRecords(ListTemps, s.records.athleteRecords); break;
+    case Element::List1:
+        mirrorRecords(List1, s.records.raceRecords);
+        break;
+    case Element::ListTemps:
+        mirrorRecords(ListTemps, s.records.athleteRecords);
+        break;
     case Element::List2: {
         QStringList names;
         for (const std::string& name : s.List2)
@@ -419,8 +464,12 @@ void frmOptions::changed(Element element)
         List2->addItems(names);
         break;
     }
-    case Element::fonctionauto: fonctionauto->setText(qs(s.fonctionauto)); break;
-    case Element::Heure: Heure->setText(qs(s.Heure)); break;
+    case Element::fonctionauto:
+        fonctionauto->setText(qs(s.fonctionauto));
+        break;
+    case Element::Heure:
+        Heure->setText(qs(s.Heure));
+        break;
     case Element::Timer1:
         if (Timer1->interval() != s.Timer1.interval)
             Timer1->setInterval(s.Timer1.interval);
@@ -436,13 +485,27 @@ void frmOptions::changed(Element element)
         StarFormat->setCheckState(kStates[s.StarFormat >= 0 && s.StarFormat <= 2 ? s.StarFormat : 0]);
         break;
     }
-    case Element::StyleCamera: StyleCamera->setText(qs(s.StyleCamera)); break;
-    case Element::statusLine: showProgress(); break;
-    case Element::journal: showJournal(); break;
-    case Element::returnCounts: returnCounts->setText(qs(s.returnCounts)); break;
-    case Element::TmpDrive: m_form2->TmpDrive->show(s.TmpDrive); break;
-    case Element::TmpDir: m_form2->TmpDir->show(s.TmpDir); break;
-    case Element::TempName: m_form2->TempName->setText(qs(s.TempName)); break;
+    case Element::StyleCamera:
+        StyleCamera->setText(qs(s.StyleCamera));
+        break;
+    case Element::statusLine:
+        showProgress();
+        break;
+    case Element::journal:
+        showJournal();
+        break;
+    case Element::returnCounts:
+        returnCounts->setText(qs(s.returnCounts));
+        break;
+    case Element::TmpDrive:
+        m_form2->TmpDrive->show(s.TmpDrive);
+        break;
+    case Element::TmpDir:
+        m_form2->TmpDir->show(s.TmpDir);
+        break;
+    case Element::TempName:
+        m_form2->TempName->setText(qs(s.TempName));
+        break;
     }
     m_showing = wasShowing;
 }

@@ -64,18 +64,20 @@ std::string returnFilePath(std::string_view returnFolder, std::string_view fileN
     return returnFilePath(returnFolder, fileName, ReturnFolderText::Trimmed);
 }
 
-std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName)
+std::string returnFilePath(
+    const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName)
 {
     return returnFilePath(style, returnFolder, fileName, ReturnFolderText::Trimmed);
 }
 
-std::string returnFilePath(std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText)
+std::string returnFilePath(
+    std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText)
 {
     return returnFilePath(text::PathStyle::native(), returnFolder, fileName, folderText);
 }
 
-std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName,
-    ReturnFolderText folderText)
+std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder,
+    std::string_view fileName, ReturnFolderText folderText)
 {
     std::string path(returnFolder);
     path += style.separator;
@@ -98,8 +100,10 @@ std::vector<std::string> writeReturnFiles(
     else if (folder.find('\0') != std::string_view::npos)
         sharedReason = "le chemin contient un caractère nul";
     if (!sharedReason.empty()) {
-        return { "le fichier de retour « " + text::shownPath(paths[0]) + " » n'a pas pu être écrit : " + sharedReason,
-            "le fichier de retour « " + text::shownPath(paths[1]) + " » n'a pas pu être écrit : " + sharedReason };
+        return { "le fichier de retour « " + text::shownPath(paths[0])
+                + " » n'a pas pu être écrit : " + sharedReason,
+            "le fichier de retour « " + text::shownPath(paths[1])
+                + " » n'a pas pu être écrit : " + sharedReason };
     }
 
     const std::string contents[]
@@ -115,11 +119,11 @@ std::vector<std::string> writeReturnFiles(
     std::vector<std::string> failures;
     for (std::size_t i = 0; i < 2; ++i) {
         if (!outcome.reasons[i].empty()) {
-            failures.push_back(
-                "le fichier de retour « " + text::shownPath(paths[i]) + " » n'a pas pu être écrit : " + outcome.reasons[i]);
+            failures.push_back("le fichier de retour « " + text::shownPath(paths[i])
+                + " » n'a pas pu être écrit : " + outcome.reasons[i]);
         } else {
-            failures.push_back("le fichier de retour « " + text::shownPath(paths[i]) + " » n'a pas été remplacé, car « "
-                + std::string(names[1 - i]) + " » n'a pas pu être écrit");
+            failures.push_back("le fichier de retour « " + text::shownPath(paths[i])
+                + " » n'a pas été remplacé, car « " + std::string(names[1 - i]) + " » n'a pas pu être écrit");
         }
     }
     return failures;

@@ -50,13 +50,14 @@ enum class ReturnFolderText {
 /// the whole text removed (no root exception: a separator too many names the same file).
 std::string returnFilePath(std::string_view returnFolder, std::string_view fileName);
 /// The same, with the separator of the given path style.
-std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName);
+std::string returnFilePath(
+    const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName);
 
 /// The same, with the folder's text taken as said.
 std::string returnFilePath(
     std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText);
-std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName,
-    ReturnFolderText folderText);
+std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder,
+    std::string_view fileName, ReturnFolderText folderText);
 
 /// Rewrites both return files in the return folder (UTF-8 text) from the lists, each
 /// record a line ended by CR LF. Both files are replaced or neither: when one cannot be

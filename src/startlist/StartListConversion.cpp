@@ -52,8 +52,8 @@ void writeTemporaryFiles(
         if (reasons[i].empty())
             outcome.filesWritten.push_back(text::utf8FromPath(files[i].path));
         else
-            outcome.writeFailures.push_back(
-                text::shownPath(text::utf8FromPath(files[i].path)) + " : écriture impossible (" + reasons[i] + ")");
+            outcome.writeFailures.push_back(text::shownPath(text::utf8FromPath(files[i].path))
+                + " : écriture impossible (" + reasons[i] + ")");
     }
 }
 
@@ -89,7 +89,8 @@ StartListOutcome convertStartList(const StartListInput& input)
         else if (input.cameraFolder.empty())
             outcome.writeFailures.push_back(reason + " : Startlist.csv non écrit");
         else
-            outcome.writeFailures.push_back(text::shownPath(path) + " : écriture impossible (" + reason + ")");
+            outcome.writeFailures.push_back(
+                text::shownPath(path) + " : écriture impossible (" + reason + ")");
     } else {
         outcome.failureLine = reading.failureLine;
         outcome.failure = input.startListFile + ", ligne " + std::to_string(reading.failureLine) + " : "

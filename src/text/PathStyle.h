@@ -11,9 +11,9 @@ struct PathStyle {
     char separator;
 
     /// "\" and drive roots such as "C:\" (exactly three characters).
-    static PathStyle windows() { return {'\\'}; }
+    static PathStyle windows() { return { '\\' }; }
     /// "/" and the root "/".
-    static PathStyle posix() { return {'/'}; }
+    static PathStyle posix() { return { '/' }; }
     /// The style of the system the program runs on.
     static PathStyle native();
 

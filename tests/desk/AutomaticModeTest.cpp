@@ -389,7 +389,8 @@ TEST_F(Journal, EveryFailureAndNoticeIsALineWithItsTimeNewestFirstAndInTheDaysFi
 
     const std::deque<std::string>& lines = m.desk().state().journal;
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "10:15:09  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    EXPECT_EQ(
+        lines[0], "10:15:09  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
     EXPECT_EQ(lines[1].substr(0, 18), "10:15:00  R14.cl :");
     EXPECT_EQ(lines[3].substr(0, 18), "10:15:00  R12.cl :");
     EXPECT_EQ(m.fs.journalLines, std::vector<std::string>(lines.rbegin(), lines.rend()))

@@ -300,7 +300,8 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
     // Newest first: the report after it converted, the failure, the report before it.
     ASSERT_EQ(s().journal.size(), 3u);
     EXPECT_EQ(s().journal[1],
-        "09:00:00  10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de titre "
+        "09:00:00  10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de "
+        "titre "
         "(ligne 14)");
     EXPECT_TRUE(d.automaticModeRunning());
     EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl,10C0003.cl");
@@ -424,9 +425,11 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
 
     ASSERT_EQ(s().journal.size(), 2u);
     EXPECT_EQ(s().journal[0],
-        "11:02:03  2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, s\xC3\xA9rie 101)");
+        "11:02:03  2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, "
+        "s\xC3\xA9rie 101)");
     EXPECT_EQ(s().journal[1],
-        "11:02:03  10A0001.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour A0, s\xC3\xA9rie 001)");
+        "11:02:03  10A0001.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour A0, "
+        "s\xC3\xA9rie 001)");
     EXPECT_EQ(m_fs.journalLines, std::vector<std::string>(s().journal.rbegin(), s().journal.rend()));
     EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes");
 
@@ -435,7 +438,8 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
 
     d.fileDoubleClicked(Element::Filelif, 0);
     EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athl\xC3\xA8te");
-    EXPECT_EQ(s().journal[0], "11:02:03  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    EXPECT_EQ(s().journal[0],
+        "11:02:03  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
 }
 
 // ---- reports still being written --------------------------------------------------------------
@@ -443,11 +447,14 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
 class ReportsBeingWritten : public ConversionRuns {
 protected:
     /// Writes the first bytes of a fixture report as the timing system does, in pieces.
-    void writePart(const std::string& name, std::size_t bytes, const char* fixture = "lumiscope-indented-start-line.cl")
+    void writePart(
+        const std::string& name, std::size_t bytes, const char* fixture = "lumiscope-indented-start-line.cl")
     {
-        const std::string whole = ScratchFolder::read(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / fixture);
+        const std::string whole
+            = ScratchFolder::read(std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / fixture);
         ASSERT_LT(bytes, whole.size() + 1);
-        std::ofstream(m_scratch / "meet" / name, std::ios::binary | std::ios::trunc) << whole.substr(0, bytes);
+        std::ofstream(m_scratch / "meet" / name, std::ios::binary | std::ios::trunc)
+            << whole.substr(0, bytes);
     }
     std::size_t sizeOf(const char* fixture) const
     {
@@ -536,7 +543,8 @@ TEST_F(ReportsBeingWritten, AConvertedReportThatChangesIsToldOnceAndNotConverted
     m_view.clear();
     d.timerTicked();
     d.timerTicked();
-    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos) << "told more than once: " << m_view.dump();
+    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos)
+        << "told more than once: " << m_view.dump();
     expectReturnFilesAsExpected();
     EXPECT_EQ(s().records.raceRecords.size(), 2u);
 }

@@ -1,8 +1,8 @@
 // The system's file system as the desk sees it: the volumes of a system without drive letters,
 // the listing of a real folder, the folders it opens and the files it deletes.
-#include "desk/DayJournal.h"
 #include "desk/SystemFileSystem.h"
 
+#include "desk/DayJournal.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -358,7 +358,8 @@ TEST(DayJournal, LinesGoToTodaysFileBesideTheSettingsAndFallBackToTheUserFolder)
     const std::string name = written[0].filename().string();
     EXPECT_EQ(name.rfind("journal-", 0), 0u) << name;
     EXPECT_EQ(name.size(), std::string("journal-2026-12-13.txt").size()) << name;
-    EXPECT_EQ(testsupport::ScratchFolder::read(written[0]), "09:00:00  R12.cl converti\r\n09:00:01  R13.cl converti\r\n");
+    EXPECT_EQ(testsupport::ScratchFolder::read(written[0]),
+        "09:00:00  R12.cl converti\r\n09:00:01  R13.cl converti\r\n");
 }
 
 TEST(DayJournal, NoPlaceThatTakesItSaysWhy)

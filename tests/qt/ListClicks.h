@@ -2,7 +2,6 @@
 
 // Clicks and folders for the tests that drive the pickers as the operator does.
 
-
 #include <QDir>
 #include <QFile>
 #include <QListWidget>

@@ -11,7 +11,6 @@
 namespace vexar::qt {
 namespace {
 
-
 QByteArray contentsOf(const QString& file)
 {
     QFile f(file);

@@ -9,11 +9,11 @@
 #include "qt/QtFileSystem.h"
 #include "qt/frmOptions.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>

@@ -30,7 +30,8 @@ TEST_F(MainWindowTest, FirstStartLeavesEveryPickerOnTheCurrentFolder)
     for (const char* name : { "Repertoire", "Dircsv", "Repertoire2", "Dirlif" })
         EXPECT_EQ(element<FolderList>(w, name)->folder(), start) << name;
     for (const char* name : { "Unite", "Drivecsv", "Unite2", "Drivelif" })
-        EXPECT_EQ(element<DriveList>(w, name)->drive().toStdString(), m_fileSystem->driveOf(start.toStdString()))
+        EXPECT_EQ(
+            element<DriveList>(w, name)->drive().toStdString(), m_fileSystem->driveOf(start.toStdString()))
             << name;
     // The labels follow changes only; nothing has changed yet.
     for (const char* name : { "NomFic", "NomFic2", "NomFic3", "Flif", "Fcsv" })
@@ -76,7 +77,8 @@ TEST_F(MainWindowTest, SettingsLineRestoresTheFiveFoldersAndTheCameraFormat)
 TEST_F(MainWindowTest, AResultsFolderOnAShareThatIsDownLosesNeitherItsTextNorTheOtherFolders)
 {
     const QString share = path("share-down/cl");
-    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;1;").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")));
+    putSettings(
+        QStringLiteral(";%1;%2;%3;%4;%5;1;").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")));
     frmOptions& w = open();
     EXPECT_EQ(w.Repertoire2->folder(), path("start"));
     EXPECT_TRUE(w.statusText().contains(QStringLiteral("champ 3")) && w.statusText().contains(share))
@@ -88,7 +90,9 @@ TEST_F(MainWindowTest, AResultsFolderOnAShareThatIsDownLosesNeitherItsTextNorThe
 
     w.cmdCancel->click();
     EXPECT_EQ(writtenSettings(),
-        QStringLiteral(";%1;%2;%3;%4;%5;1;\r\n").arg(path("evt"), path("cam"), share, path("ret"), path("tmp")).toUtf8())
+        QStringLiteral(";%1;%2;%3;%4;%5;1;\r\n")
+            .arg(path("evt"), path("cam"), share, path("ret"), path("tmp"))
+            .toUtf8())
         << "the folder the operator did not change keeps its text";
 }
 
@@ -474,7 +478,8 @@ TEST_F(MainWindowTest, TheJournalLiesUnderTheOtherElementsInsideTheClientArea)
     w.cllif->click();
     EXPECT_FALSE(w.statusText().isEmpty());
     ASSERT_EQ(w.journal->count(), 2);
-    EXPECT_TRUE(w.journal->item(0)->text().endsWith(w.statusText())) << w.journal->item(0)->text().toStdString();
+    EXPECT_TRUE(w.journal->item(0)->text().endsWith(w.statusText()))
+        << w.journal->item(0)->text().toStdString();
     EXPECT_EQ(w.journal->item(0)->toolTip(), w.journal->item(0)->text());
 }
 
@@ -502,17 +507,20 @@ TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
 
 TEST_F(MainWindowTest, LongPathsKeepTheirFileNameInViewAndShowWhollyInTheirToolTip)
 {
-    const QString deep = QStringLiteral("a-very-long-results-folder-name-for-the-meeting/second-level-folder");
+    const QString deep
+        = QStringLiteral("a-very-long-results-folder-name-for-the-meeting/second-level-folder");
     ASSERT_TRUE(QDir(path("res")).mkpath(deep));
     const QString folder = testing::native(path("res") + QLatin1Char('/') + deep);
     testing::makeFile(folder, QStringLiteral("R99.cl"));
-    putSettings(QStringLiteral(";%1;%2;%3;%4;%5;0;").arg(path("evt"), path("cam"), folder, path("ret"), path("tmp")));
+    putSettings(
+        QStringLiteral(";%1;%2;%3;%4;%5;0;").arg(path("evt"), path("cam"), folder, path("ret"), path("tmp")));
     frmOptions& w = open();
     testing::clickRow(*w.Fichier2, testing::rowOf(*w.Fichier2, QStringLiteral("R99.cl")));
     const QString full = folder + sep + QStringLiteral("R99.cl");
     EXPECT_EQ(w.NomFic2->text(), full);
     EXPECT_EQ(w.NomFic2->toolTip(), full);
-    const QString shown = w.NomFic2->fontMetrics().elidedText(full, Qt::ElideMiddle, w.NomFic2->contentsRect().width());
+    const QString shown
+        = w.NomFic2->fontMetrics().elidedText(full, Qt::ElideMiddle, w.NomFic2->contentsRect().width());
     EXPECT_NE(shown, full) << "the path is wider than its label";
     EXPECT_TRUE(shown.endsWith(QStringLiteral("R99.cl"))) << shown.toStdString();
 }
@@ -534,8 +542,8 @@ class SettingsPlaces : public ::testing::TestWithParam<PlaceRow> { };
 TEST_P(SettingsPlaces, AnInstalledProgramKeepsItsSettingsPerUserOnly)
 {
     const PlaceRow& row = GetParam();
-    const settings::SettingsPlaces places
-        = QtFileSystem::settingsPlacesFor(QString::fromUtf8(row.programFolder), QStringLiteral("/home/op/.config/v"));
+    const settings::SettingsPlaces places = QtFileSystem::settingsPlacesFor(
+        QString::fromUtf8(row.programFolder), QStringLiteral("/home/op/.config/v"));
     EXPECT_EQ(!places.programFolder.empty(), row.besideTheProgram) << row.programFolder;
     if (row.besideTheProgram) {
         EXPECT_EQ(places.programFolder, std::filesystem::path(row.programFolder));
@@ -545,8 +553,10 @@ TEST_P(SettingsPlaces, AnInstalledProgramKeepsItsSettingsPerUserOnly)
 
 INSTANTIATE_TEST_SUITE_P(Folders, SettingsPlaces,
     ::testing::Values(PlaceRow { "SystemPrograms", "/usr/bin", false },
-        PlaceRow { "LocalPrograms", "/usr/local/bin", false }, PlaceRow { "Optional", "/opt/vexar/bin", false },
-        PlaceRow { "UsbStick", "/media/op/KEY/vexar", true }, PlaceRow { "HomeFolder", "/home/op/vexar", true },
+        PlaceRow { "LocalPrograms", "/usr/local/bin", false },
+        PlaceRow { "Optional", "/opt/vexar/bin", false },
+        PlaceRow { "UsbStick", "/media/op/KEY/vexar", true },
+        PlaceRow { "HomeFolder", "/home/op/vexar", true },
         PlaceRow { "LookAlikeName", "/usrlocal/vexar", true }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -139,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, SettingsReading,
             "LoneLfEndsNoLine", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;\n;C:\\Missing;", FULL_ABCDE("0"), "", 1 },
         ReadCase { "SecondLineRefusesItsFirstFolder",
             ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n;C:\\Missing;C:\\B;C:\\C;C:\\D;C:\\E;0;",
-            FULL_ABCDE("1") R"( Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C Unite2<shown Fichier2! Filelif=C:\D )"
-                            R"(Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C: StarFormat=0)",
+            FULL_ABCDE(
+                "1") R"( Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C Unite2<shown Fichier2! Filelif=C:\D )"
+                     R"(Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C: StarFormat=0)",
             "ligne 2 : champ 1 : le dossier \xC2\xAB C:\\Missing \xC2\xBB est introuvable", 1 },
         ReadCase { "ShortSecondLineEndsTheReading",
             ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n;C:\\A\r\n;C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;",
@@ -165,12 +166,14 @@ TEST_P(UnrestoredFields, AreKeptWithTheirTextUntilALaterLineRestoresThem)
 
 INSTANTIATE_TEST_SUITE_P(Lines, UnrestoredFields,
     testing::Values(UnrestoredCase { "AllRestored", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;", {} },
-        UnrestoredCase { "ShareDownAtStart", ";C:\\A;C:\\B;C:\\Missing;C:\\D;C:\\E;1;", { { 3, "C:\\Missing" } } },
+        UnrestoredCase {
+            "ShareDownAtStart", ";C:\\A;C:\\B;C:\\Missing;C:\\D;C:\\E;1;", { { 3, "C:\\Missing" } } },
         UnrestoredCase { "BadFlag", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;x;", { { 6, "x" } } },
         UnrestoredCase { "RestoredByTheNextLine",
             ";C:\\A;C:\\B;C:\\Missing;C:\\D;C:\\E;1;\r\n;C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;", {} },
         UnrestoredCase { "RefusedByTheNextLine",
-            ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n;C:\\A;C:\\B;C:\\C;C:\\Missing2;C:\\E;1;", { { 4, "C:\\Missing2" } } }),
+            ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n;C:\\A;C:\\B;C:\\C;C:\\Missing2;C:\\E;1;",
+            { { 4, "C:\\Missing2" } } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,7 +12,7 @@ struct JoinCase {
     const char* expected;
 };
 
-class PathJoin : public testing::TestWithParam<JoinCase> {};
+class PathJoin : public testing::TestWithParam<JoinCase> { };
 
 TEST_P(PathJoin, PutsOneSeparatorExceptAfterARoot)
 {
@@ -23,14 +23,14 @@ TEST_P(PathJoin, PutsOneSeparatorExceptAfterARoot)
 INSTANTIATE_TEST_SUITE_P(Styles, PathJoin,
     testing::Values(
         // Windows: a drive root already ends in its separator
-        JoinCase{"WindowsFolder", PathStyle::windows(), "D:\\Res", "D:\\Res\\R12.cl"},
-        JoinCase{"WindowsDriveRoot", PathStyle::windows(), "D:\\", "D:\\R12.cl"},
-        JoinCase{"WindowsThreeLetterFolderIsARoot", PathStyle::windows(), "C:\\", "C:\\R12.cl"},
-        JoinCase{"WindowsEmptyFolder", PathStyle::windows(), "", "\\R12.cl"},
+        JoinCase { "WindowsFolder", PathStyle::windows(), "D:\\Res", "D:\\Res\\R12.cl" },
+        JoinCase { "WindowsDriveRoot", PathStyle::windows(), "D:\\", "D:\\R12.cl" },
+        JoinCase { "WindowsThreeLetterFolderIsARoot", PathStyle::windows(), "C:\\", "C:\\R12.cl" },
+        JoinCase { "WindowsEmptyFolder", PathStyle::windows(), "", "\\R12.cl" },
         // POSIX
-        JoinCase{"PosixFolder", PathStyle::posix(), "/srv/res", "/srv/res/R12.cl"},
-        JoinCase{"PosixRoot", PathStyle::posix(), "/", "/R12.cl"},
-        JoinCase{"PosixShortFolderIsNoRoot", PathStyle::posix(), "/ab", "/ab/R12.cl"}),
+        JoinCase { "PosixFolder", PathStyle::posix(), "/srv/res", "/srv/res/R12.cl" },
+        JoinCase { "PosixRoot", PathStyle::posix(), "/", "/R12.cl" },
+        JoinCase { "PosixShortFolderIsNoRoot", PathStyle::posix(), "/ab", "/ab/R12.cl" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShownCase {
@@ -47,11 +47,12 @@ TEST_P(ShownPath, ShowsAJoinedSeparatorOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ShownPath,
-    testing::Values(ShownCase { "PosixFolderEndingInASeparator", "/srv/ret//LSTRRSLT.txt", "/srv/ret/LSTRRSLT.txt" },
+    testing::Values(
+        ShownCase { "PosixFolderEndingInASeparator", "/srv/ret//LSTRRSLT.txt", "/srv/ret/LSTRRSLT.txt" },
         ShownCase { "WindowsFolderEndingInASeparator", "E:\\Ret\\\\LSTRRSLT.txt", "E:\\Ret\\LSTRRSLT.txt" },
         ShownCase { "WindowsDriveRootJoinedAgain", "D:\\\\R12.cl", "D:\\R12.cl" },
-        ShownCase { "NetworkShareKeepsItsLeadingPair", "\\\\srv\\ret\\\\LSTRRSLT.txt",
-            "\\\\srv\\ret\\LSTRRSLT.txt" },
+        ShownCase {
+            "NetworkShareKeepsItsLeadingPair", "\\\\srv\\ret\\\\LSTRRSLT.txt", "\\\\srv\\ret\\LSTRRSLT.txt" },
         ShownCase { "NothingToChange", "/srv/ret/LSTRRSLT.txt", "/srv/ret/LSTRRSLT.txt" }),
     [](const auto& info) { return std::string(info.param.name); });
 

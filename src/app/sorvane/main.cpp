@@ -29,8 +29,10 @@ int answerArguments(int argc, char** argv)
     }
     if (argc == 2 && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
         std::printf("Usage : vexar-sorvane [--help | --version]\n"
-                    "Ouvre la fen\xC3\xAAtre de conversion des comptes rendus de r\xC3\xA9sultats (*.cl) en fichiers\n"
-                    "de retour (LSTRRSLT.txt, LSTRslt.txt) et des listes de d\xC3\xA9part (*.evt) en liste cam\xC3\xA9ra.\n"
+                    "Ouvre la fen\xC3\xAAtre de conversion des comptes rendus de r\xC3\xA9sultats (*.cl) en "
+                    "fichiers\n"
+                    "de retour (LSTRRSLT.txt, LSTRslt.txt) et des listes de d\xC3\xA9part (*.evt) en liste "
+                    "cam\xC3\xA9ra.\n"
                     "Les dossiers choisis sont retenus dans TmpVexar/TempDir.ini (voir vexar-sorvane(1)).\n\n"
                     "  -h, --help     affiche cette aide et sort\n"
                     "      --version  affiche la version et sort\n");
@@ -64,8 +66,9 @@ int main(int argc, char** argv)
         icon.addFile(QStringLiteral(":/icons/vexar-sorvane-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    vexar::qt::QtFileSystem fileSystem(vexar::qt::QtFileSystem::settingsPlacesFor(
-        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    vexar::qt::QtFileSystem fileSystem(
+        vexar::qt::QtFileSystem::settingsPlacesFor(QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     vexar::qt::WindowEnvironment environment;
     environment.endProgram = [](int status) { QCoreApplication::exit(status); };
     environment.runMessageBox = [](QMessageBox& box) { return box.exec(); };
