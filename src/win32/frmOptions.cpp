@@ -282,7 +282,8 @@ HWND frmOptions::buildControl(const ControlRow& row)
         break;
     case ControlKind::Journal:
         className = L"LISTBOX";
-        style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL;
+        // Drawn by the window: a line too long for the list ends in an ellipsis.
+        style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
         break;
     case ControlKind::Label:
         style |= SS_NOPREFIX | (row.centred ? SS_CENTER : SS_LEFT);
@@ -437,6 +438,8 @@ void frmOptions::layOut()
             SendMessageW(made, CB_SETITEMHEIGHT, WPARAM(-1), pixels(315, m_dpi) - 6);
         if (row.kind == ControlKind::FolderList)
             SendMessageW(made, LB_SETITEMHEIGHT, 0, MAKELPARAM(std::max(pixels(240, m_dpi), 16), 0));
+        if (row.kind == ControlKind::Journal)
+            SendMessageW(made, LB_SETITEMHEIGHT, 0, MAKELPARAM(lineHeight(font), 0));
     }
     SendMessageW(m_tooltip, WM_SETFONT, WPARAM(m_font), FALSE);
 
@@ -452,6 +455,17 @@ void frmOptions::layOut()
     if (missing > 0)
         SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + missing,
             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int frmOptions::lineHeight(HFONT font) const
+{
+    HDC dc = GetDC(m_hwnd);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(m_hwnd, dc);
+    return std::max(int(metrics.tmHeight), 1);
 }
 
 void frmOptions::centreOnScreen()
@@ -547,6 +561,8 @@ LRESULT frmOptions::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MEASUREITEM: {
         auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
         item->itemHeight = UINT(std::max(pixels(240, m_dpi), 16));
+        if (item->CtlID == UINT(ids::journal))
+            item->itemHeight = UINT(lineHeight(m_font)); // as many lines as plain text shows
         return TRUE;
     }
     case WM_CTLCOLORSTATIC:
@@ -786,6 +802,23 @@ void frmOptions::drawItem(const DRAWITEMSTRUCT& item)
         RECT box = item.rcItem;
         DrawTextW(dc, text->second.c_str(), int(text->second.size()), &box,
             DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS | DT_LEFT | DT_TOP);
+        SelectObject(dc, old);
+        return;
+    }
+    if (row->kind == ControlKind::Journal) {
+        FillRect(dc, &item.rcItem, m_black);
+        if (int(item.itemID) < 0)
+            return;
+        const int length = int(SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0));
+        std::wstring line(std::size_t(std::max(length, 0)) + 1, L'\0');
+        SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, LPARAM(line.data()));
+        line.resize(std::size_t(std::max(length, 0)));
+        RECT text = item.rcItem;
+        text.left += 2;
+        SetTextColor(dc, kTextColour);
+        SetBkMode(dc, TRANSPARENT);
+        HGDIOBJ old = SelectObject(dc, m_font);
+        DrawTextW(dc, line.c_str(), int(line.size()), &text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_END_ELLIPSIS);
         SelectObject(dc, old);
         return;
     }

@@ -71,6 +71,7 @@ private:
     void createFonts();
     void layOut();
     void centreOnScreen();
+    int lineHeight(HFONT font) const;
     RECT placeOf(const ControlRow& row) const;
 
     void command(int id, int code);

@@ -5,6 +5,8 @@
 #include "win32/frmOptions.h"
 
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <string>
