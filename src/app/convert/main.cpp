@@ -6,8 +6,9 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -72,7 +73,8 @@ int main(int argc, char** argv)
         return runStartlistCommand(rest, std::cout, std::cerr);
     // "help" was the first way to ask, and still is
     if (command.starts_with("-") || command == "help") {
-        const std::string_view asked = command == "help" ? "--help" : command;
+        // A string, not a view: the choice between the two texts makes a temporary.
+        const std::string asked = command == "help" ? std::string("--help") : command;
         if (!isInformationOption(asked))
             return usageError(std::cerr, kProgramName, "option inconnue « " + command + " »");
         if (!rest.empty())
