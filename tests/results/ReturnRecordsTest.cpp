@@ -125,7 +125,10 @@ TEST_F(ReturnFiles, WholeListsReplaceTheOldFiles)
     ASSERT_EQ(writeReturnFiles(lists, m_folder.text()), std::vector<std::string> {});
     lists.raceRecords.push_back(raceRecord({ "13", "2", "1" }, {}));
     ASSERT_EQ(writeReturnFiles(lists, m_folder.text()), std::vector<std::string> {});
-    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"), text::joinLines(lists.raceRecords));
+    EXPECT_EQ(bytesOf(m_folder / "LSTRRSLT.txt"),
+        "Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n"
+        "12;1;F;D\xE9part;14:32;+1.2;+1.2;;Official;\r\n"
+        "13;2;1;;;;;;Official;\r\n");
 }
 
 TEST_F(ReturnFiles, AFolderEndingInASeparatorIsWrittenAndNamedWithASingleOne)
