@@ -1,5 +1,6 @@
 #include "results/ResultsConversion.h"
 
+#include "startlist/TemporaryStartList.h"
 #include "text/Encoding.h"
 #include "text/InputText.h"
 #include "text/PathStyle.h"
@@ -36,7 +37,8 @@ std::optional<std::string> readTemporaryStartList(const std::string& tempFolder,
 {
     if (tempFolder.empty() || tempFolder.find('\0') != std::string::npos || !isPlainFileName(baseName))
         return std::nullopt;
-    const std::string path = text::PathStyle::native().join(tempFolder, "Temp" + std::string(baseName));
+    const std::string path
+        = text::PathStyle::native().join(tempFolder, startlist::temporaryFileName(baseName));
     text::FileRead read = text::readFile(text::pathFromUtf8(path));
     if (!read.ok())
         return std::nullopt;

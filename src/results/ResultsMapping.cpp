@@ -1,5 +1,6 @@
 #include "results/ResultsMapping.h"
 
+#include "text/Columns.h"
 #include "text/Spaces.h"
 #include "text/TextFile.h"
 
@@ -9,16 +10,13 @@
 #include <vector>
 
 namespace vexar::results {
+
+using text::lastChars;
 namespace {
 
 bool isDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string_view lastChars(std::string_view text, std::size_t n)
-{
-    return text.size() <= n ? text : text.substr(text.size() - n);
 }
 
 // Whole numbers of any length as decimal text, so that no result text can overflow them.

@@ -1,11 +1,15 @@
 #include "results/ResultsReportReader.h"
 
+#include "text/Columns.h"
 #include "text/Spaces.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
 
 namespace vexar::results {
+
+using text::firstChars;
+using text::lastChars;
 namespace {
 
 constexpr std::string_view kWindLabel = "Vitesse du vent :";
@@ -17,16 +21,6 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
     if (first > line.size())
         return {};
     return line.substr(first - 1, last - first + 1);
-}
-
-std::string_view firstChars(std::string_view text, std::size_t n)
-{
-    return text.substr(0, std::min(n, text.size()));
-}
-
-std::string_view lastChars(std::string_view text, std::size_t n)
-{
-    return text.size() <= n ? text : text.substr(text.size() - n);
 }
 
 } // namespace
