@@ -97,6 +97,9 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_TabBarTabShape) {
             painter->save();
+            // The chosen tab stands out from the others, which the style draws alike on black.
+            if (option->state & State_Selected)
+                painter->fillRect(option->rect.adjusted(1, 1, -1, 0), QColor(0x30, 0x30, 0x30));
             painter->setPen(kOutline);
             const QRect r = option->rect.adjusted(0, 0, -1, 0);
             painter->drawLine(r.bottomLeft(), r.topLeft());
