@@ -7,12 +7,15 @@
 #include "desk/Desk.h"
 #include "desk/SystemFileSystem.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <process.h>
@@ -101,5 +104,27 @@ struct Meeting {
     std::unique_ptr<MeetingFileSystem> fs;
     std::unique_ptr<desk::Desk> desk;
 };
+
+/// The baselines a look at the results folder is measured against: the desk's own listing
+/// call (names, sizes and times), and the standard library's listing of the names alone.
+inline void listTheResultsFolderWithTheDesksCall(benchmark::State& state, Meeting& meeting)
+{
+    const std::string folder = meeting.resultsFolder();
+    for (auto _ : state) {
+        auto listing = meeting.fs->files(folder, "*.cl");
+        benchmark::DoNotOptimize(listing);
+    }
+}
+
+inline void listTheResultsFolderWithTheStandardLibrary(benchmark::State& state, Meeting& meeting)
+{
+    const std::filesystem::path folder = meeting.root / "res";
+    for (auto _ : state) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        benchmark::DoNotOptimize(names);
+    }
+}
 
 } // namespace vexar::bench

@@ -28,24 +28,13 @@ Meeting& meeting()
 
 void listingWithTheDesksCall(benchmark::State& state)
 {
-    Meeting& m = meeting();
-    const std::string folder = m.resultsFolder();
-    for (auto _ : state) {
-        auto listing = m.fs->files(folder, "*.cl");
-        benchmark::DoNotOptimize(listing);
-    }
+    vexar::bench::listTheResultsFolderWithTheDesksCall(state, meeting());
 }
 BENCHMARK(listingWithTheDesksCall)->Unit(benchmark::kMicrosecond);
 
 void listingWithTheStandardLibrary(benchmark::State& state)
 {
-    const std::filesystem::path folder = meeting().root / "res";
-    for (auto _ : state) {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        benchmark::DoNotOptimize(names);
-    }
+    vexar::bench::listTheResultsFolderWithTheStandardLibrary(state, meeting());
 }
 BENCHMARK(listingWithTheStandardLibrary)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "desk/DayJournal.h"
 
+#include "desk/LocalTime.h"
 #include "text/Encoding.h"
 
 #include <chrono>
@@ -13,13 +14,7 @@ namespace fs = std::filesystem;
 
 std::string appendToDayJournal(const settings::SettingsPlaces& places, const std::string& line)
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local {};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = localTimeNow();
     char day[32] = {};
     std::strftime(day, sizeof day, "journal-%Y-%m-%d.txt", &local);
     // Beside the settings: the program's folder where it can be written, else the user's.

@@ -267,7 +267,7 @@ void Desk::readFolder(FolderList& list)
     list.readError = listing.error;
 }
 
-void Desk::readFiles(Element element, FileList& list, const std::string& keepSelected)
+bool Desk::readFiles(Element element, FileList& list, const std::string& keepSelected)
 {
     DeskFileSystem::FileListing listing = m_fs.files(list.folder, list.pattern);
     // A folder that stays unreadable is reported once, not at every tick of the automatic mode,
@@ -281,11 +281,12 @@ void Desk::readFiles(Element element, FileList& list, const std::string& keepSel
     bool sameNames = raw.size() == listing.files.size();
     for (std::size_t i = 0; sameNames && i < raw.size(); ++i)
         sameNames = raw[i] == listing.files[i].name;
+    bool namesChanged = false;
     if (sameNames && list.entries.size() == listing.files.size()) {
         // Same files in the same order: only their sizes and times may have moved.
         std::vector<std::size_t>& order = m_sortOrders[element];
         for (std::size_t i = 0; i < order.size(); ++i)
-            list.entries[i] = listing.files[order[i]];
+            list.entries[i] = std::move(listing.files[order[i]]);
     } else {
         std::vector<std::size_t> order(listing.files.size());
         for (std::size_t i = 0; i < order.size(); ++i)
@@ -296,12 +297,14 @@ void Desk::readFiles(Element element, FileList& list, const std::string& keepSel
         raw.clear();
         for (const FileEntry& file : listing.files)
             raw.push_back(file.name);
+        std::vector<std::string> names;
         list.entries.clear();
-        list.names.clear();
         for (std::size_t i : order) {
-            list.entries.push_back(listing.files[i]);
-            list.names.push_back(listing.files[i].name);
+            names.push_back(listing.files[i].name);
+            list.entries.push_back(std::move(listing.files[i]));
         }
+        namesChanged = names != list.names;
+        list.names = std::move(names);
         m_sortOrders[element] = std::move(order);
     }
 
@@ -313,6 +316,7 @@ void Desk::readFiles(Element element, FileList& list, const std::string& keepSel
     }
     if (newFailure)
         showFailure(list.folder, list.readError);
+    return namesChanged;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,10 +473,9 @@ void Desk::fileFolderChangedReaction(Element element)
 void Desk::refreshFiles(Element element)
 {
     FileList& list = files(element);
-    const std::vector<std::string> names = list.names;
     const int selected = list.selected;
-    readFiles(element, list, list.selectedName());
-    if (list.names != names || list.selected != selected)
+    // An idle tick re-reads thousands of names: the reading says whether any changed.
+    if (readFiles(element, list, list.selectedName()) || list.selected != selected)
         m_view.changed(element);
 }
 
@@ -964,7 +967,8 @@ void Desk::resetReturnFiles()
     if (!text::trimSpaces(m_s.Flif).empty()) {
         for (const std::string_view name :
             { results::kRaceReturnFileName, results::kAthleteReturnFileName }) {
-            const std::string path = results::returnFilePath(m_style, m_s.Flif, name);
+            const std::string path
+                = results::returnFilePath(m_s.Flif, name, results::ReturnFolderText::Trimmed, m_style);
             // A file that is not there is as good as deleted.
             if (!m_fs.isFile(path))
                 continue;

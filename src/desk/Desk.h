@@ -193,7 +193,8 @@ private:
     void fileClickedReaction(Element fileList);
 
     void readFolder(FolderList& list);
-    void readFiles(Element element, FileList& list, const std::string& keepSelected);
+    /// Reads a file list's folder again; true when its names changed.
+    bool readFiles(Element element, FileList& list, const std::string& keepSelected);
     void followFolder(Element driveList, const std::string& folder);
 
     void arrangePages();

@@ -1,6 +1,7 @@
 #include "desk/SystemFileSystem.h"
 
 #include "desk/DayJournal.h"
+#include "desk/LocalTime.h"
 #include "desk/Pickers.h"
 #include "text/Encoding.h"
 #include "text/SystemReason.h"
@@ -132,61 +133,61 @@ std::string SystemFileSystem::openFolder(const std::string& folder, std::string&
     return text::utf8FromPath(path);
 }
 
+namespace {
+
+// Calls visit with each entry of a folder whose name is not hidden; gives why the folder could
+// not be listed, or "".
+template <typename Visit> std::string forEachEntry(const std::string& folder, Visit visit)
+{
+    std::error_code ec;
+    fs::directory_iterator it(text::pathFromUtf8(folder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = text::utf8FromPath(it->path().filename());
+        if (!hidden(name))
+            visit(*it, std::move(name));
+    }
+    return ec ? reasonOf(ec) : std::string();
+}
+
+} // namespace
+
 DeskFileSystem::Listing SystemFileSystem::subfolders(const std::string& folder)
 {
     Listing listing;
-    std::error_code ec;
-    fs::directory_iterator it(text::pathFromUtf8(folder), ec);
-    if (ec) {
-        listing.error = reasonOf(ec);
-        return listing;
-    }
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
+    listing.error = forEachEntry(folder, [&](const fs::directory_entry& entry, std::string name) {
         std::error_code typeError;
-        const std::string name = text::utf8FromPath(it->path().filename());
-        if (!hidden(name) && it->is_directory(typeError))
-            listing.names.push_back(name);
-    }
-    if (ec)
-        listing.error = reasonOf(ec);
+        if (entry.is_directory(typeError))
+            listing.names.push_back(std::move(name));
+    });
     return listing;
 }
 
 DeskFileSystem::FileListing SystemFileSystem::files(const std::string& folder, const std::string& pattern)
 {
     FileListing listing;
-    std::error_code ec;
-    fs::directory_iterator it(text::pathFromUtf8(folder), ec);
-    if (ec) {
-        listing.error = reasonOf(ec);
-        return listing;
-    }
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = text::utf8FromPath(it->path().filename());
-        if (hidden(name) || !matchesPattern(name, pattern))
-            continue;
+    listing.error = forEachEntry(folder, [&](const fs::directory_entry& found, std::string name) {
+        if (!matchesPattern(name, pattern))
+            return;
         FileEntry entry;
-        entry.name = name;
+        entry.name = std::move(name);
 #ifdef _WIN32
         std::error_code typeError;
-        if (!it->is_regular_file(typeError))
-            continue;
-        entry.size = it->file_size(typeError);
+        if (!found.is_regular_file(typeError))
+            return;
+        entry.size = found.file_size(typeError);
         entry.modified = std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-            it->last_write_time(typeError).time_since_epoch())
+            found.last_write_time(typeError).time_since_epoch())
                                           .count());
 #else
         // One look at each file gives its kind, size and time together.
         struct stat info { };
-        if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
+        if (::stat(found.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            return;
         entry.size = std::uint64_t(info.st_size);
         entry.modified = std::int64_t(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
 #endif
         listing.files.push_back(std::move(entry));
-    }
-    if (ec)
-        listing.error = reasonOf(ec);
+    });
     return listing;
 }
 
@@ -331,13 +332,7 @@ std::string SystemFileSystem::removeFile(const std::string& path)
 
 std::string SystemFileSystem::timeOfDay()
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local {};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = localTimeNow();
     char text[64] = {};
     // The locale's own form of a time of day, with its seconds.
     if (std::strftime(text, sizeof text, "%X", &local) == 0)

@@ -350,6 +350,30 @@ void frmOptions::showPages()
     StyleCamera->setVisible(s.cameraFormatShown);
 }
 
+void frmOptions::showConvertedNames()
+{
+    // The desk adds one name at a time at its sorted place (at the end during a start over a
+    // full folder), removes one, or empties the list: a batch of thousands of reports must not
+    // fill the box again for each.
+    const std::vector<std::string>& names = m_desk->state().List2;
+    const int shown = List2->count();
+    if (shown + 1 == int(names.size())) {
+        int at = shown;
+        if (shown > 0 && List2->item(shown - 1)->text() != qs(names[std::size_t(shown - 1)])) {
+            at = 0;
+            while (List2->item(at)->text() == qs(names[std::size_t(at)]))
+                ++at;
+        }
+        List2->insertItem(at, qs(names[std::size_t(at)]));
+        return;
+    }
+    List2->clear();
+    QStringList all;
+    for (const std::string& name : names)
+        all << qs(name);
+    List2->addItems(all);
+}
+
 void frmOptions::showJournal()
 {
     const desk::DeskState& s = m_desk->state();
@@ -456,14 +480,9 @@ void frmOptions::changed(Element element)
     case Element::ListTemps:
         mirrorRecords(ListTemps, s.records.athleteRecords);
         break;
-    case Element::List2: {
-        QStringList names;
-        for (const std::string& name : s.List2)
-            names << qs(name);
-        List2->clear();
-        List2->addItems(names);
+    case Element::List2:
+        showConvertedNames();
         break;
-    }
     case Element::fonctionauto:
         fonctionauto->setText(qs(s.fonctionauto));
         break;

@@ -139,6 +139,7 @@ private:
     void showAll();
     void showPages();
     void mirrorRecords(QListWidget* box, const std::vector<std::string>& records);
+    void showConvertedNames();
     void showJournal();
     void showProgress();
 

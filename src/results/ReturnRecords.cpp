@@ -59,25 +59,8 @@ std::string athleteRecord(const RaceIdentifiers& ids, const AthleteValues& athle
     return record;
 }
 
-std::string returnFilePath(std::string_view returnFolder, std::string_view fileName)
-{
-    return returnFilePath(returnFolder, fileName, ReturnFolderText::Trimmed);
-}
-
-std::string returnFilePath(
-    const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName)
-{
-    return returnFilePath(style, returnFolder, fileName, ReturnFolderText::Trimmed);
-}
-
-std::string returnFilePath(
-    std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText)
-{
-    return returnFilePath(text::PathStyle::native(), returnFolder, fileName, folderText);
-}
-
-std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder,
-    std::string_view fileName, ReturnFolderText folderText)
+std::string returnFilePath(std::string_view returnFolder, std::string_view fileName,
+    ReturnFolderText folderText, const text::PathStyle& style)
 {
     std::string path(returnFolder);
     path += style.separator;

@@ -46,18 +46,12 @@ enum class ReturnFolderText {
     AsGiven,
 };
 
-/// The path of a return file: the folder, a separator and the name, with the spaces around
-/// the whole text removed (no root exception: a separator too many names the same file).
-std::string returnFilePath(std::string_view returnFolder, std::string_view fileName);
-/// The same, with the separator of the given path style.
-std::string returnFilePath(
-    const text::PathStyle& style, std::string_view returnFolder, std::string_view fileName);
-
-/// The same, with the folder's text taken as said.
-std::string returnFilePath(
-    std::string_view returnFolder, std::string_view fileName, ReturnFolderText folderText);
-std::string returnFilePath(const text::PathStyle& style, std::string_view returnFolder,
-    std::string_view fileName, ReturnFolderText folderText);
+/// The path of a return file: the folder, a separator and the name (no root exception: a
+/// separator too many names the same file), with the spaces around the whole text removed
+/// unless the folder is taken as given; the separator is the path style's.
+std::string returnFilePath(std::string_view returnFolder, std::string_view fileName,
+    ReturnFolderText folderText = ReturnFolderText::Trimmed,
+    const text::PathStyle& style = text::PathStyle::native());
 
 /// Rewrites both return files in the return folder (UTF-8 text) from the lists, each
 /// record a line ended by CR LF. Both files are replaced or neither: when one cannot be

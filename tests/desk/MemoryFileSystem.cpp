@@ -258,21 +258,29 @@ std::string MemoryFileSystem::openFolder(const std::string& folder, std::string&
     return node->path;
 }
 
+const MemoryFileSystem::Node* MemoryFileSystem::listable(const std::string& folder, std::string& error) const
+{
+    const Node* node = find(folder);
+    if (!node || !node->folder)
+        error = "dossier introuvable";
+    else
+        error = node->listError;
+    return error.empty() ? node : nullptr;
+}
+
+std::string MemoryFileSystem::nameOf(const Node& node) const
+{
+    return node.path.substr(node.path.rfind(m_style.separator) + 1);
+}
+
 desk::DeskFileSystem::Listing MemoryFileSystem::subfolders(const std::string& folder)
 {
     Listing listing;
-    const Node* node = find(folder);
-    if (!node || !node->folder) {
-        listing.error = "dossier introuvable";
-        return listing;
-    }
-    if (!node->listError.empty()) {
-        listing.error = node->listError;
-        return listing;
-    }
-    for (const Node* child : children(*node)) {
-        if (child->folder)
-            listing.names.push_back(child->path.substr(child->path.rfind(m_style.separator) + 1));
+    if (const Node* node = listable(folder, listing.error)) {
+        for (const Node* child : children(*node)) {
+            if (child->folder)
+                listing.names.push_back(nameOf(*child));
+        }
     }
     return listing;
 }
@@ -281,19 +289,12 @@ desk::DeskFileSystem::FileListing MemoryFileSystem::files(
     const std::string& folder, const std::string& pattern)
 {
     FileListing listing;
-    const Node* node = find(folder);
-    if (!node || !node->folder) {
-        listing.error = "dossier introuvable";
-        return listing;
-    }
-    if (!node->listError.empty()) {
-        listing.error = node->listError;
-        return listing;
-    }
-    for (const Node* child : children(*node)) {
-        const std::string name = child->path.substr(child->path.rfind(m_style.separator) + 1);
-        if (!child->folder && globMatches(pattern.c_str(), name.c_str()))
-            listing.files.push_back({ name, child->size, child->modified });
+    if (const Node* node = listable(folder, listing.error)) {
+        for (const Node* child : children(*node)) {
+            const std::string name = nameOf(*child);
+            if (!child->folder && globMatches(pattern.c_str(), name.c_str()))
+                listing.files.push_back({ name, child->size, child->modified });
+        }
     }
     return listing;
 }

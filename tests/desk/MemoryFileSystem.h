@@ -111,6 +111,9 @@ private:
     Node& make(const std::string& path, bool folder);
     std::string listingError(const Node& folder) const;
     std::vector<const Node*> children(const Node& folder) const;
+    /// The folder when it can be listed; otherwise nothing, and why in error.
+    const Node* listable(const std::string& folder, std::string& error) const;
+    std::string nameOf(const Node& node) const;
     void event(const std::string& word) const;
 
     text::PathStyle m_style;
