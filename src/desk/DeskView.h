@@ -2,6 +2,7 @@
 
 #include "desk/Element.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vexar::desk {
@@ -26,6 +27,15 @@ public:
 
     /// Ends the program at once: no window runs its own closing handler afterwards.
     virtual void endProgram(int exitStatus) = 0;
+
+    /// Rows [at, at + removed) of a list (List1, ListTemps, List2) gave way to the `inserted`
+    /// rows now at [at, at + inserted) of the desk's state: an append is a splice at the end, a
+    /// race converted again replaces its rows where they stand, a reset removes them all. A
+    /// window that shows the list applies the splice; one that does not may ignore it.
+    virtual void rowsReplaced(Element list, std::size_t /*at*/, std::size_t /*removed*/, std::size_t /*inserted*/)
+    {
+        changed(list);
+    }
 
     /// A long batch of conversions is under way: done of total. The status line already says
     /// so; the window may repaint it now, without handling any other event.
