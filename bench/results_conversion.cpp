@@ -111,17 +111,20 @@ void BM_ConversionLateInAMeeting(benchmark::State& state)
     const std::size_t races = lists.raceRecords.size();
     const std::size_t athletes = lists.athleteRecords.size();
     const results::ResultsConversionInput input = inputFor(s.report15, s.folder / "ret");
+    results::SystemConversionFiles files;
+    results::ReturnFileKeeper keeper(files, lists);
+    // The first write takes the folder over (earlier runs left files there); every one after
+    // is the steady state of a meeting: the late race, converted again, replaces itself.
+    keeper.startAfresh();
     std::size_t written = 0;
     for (auto _ : state) {
-        const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
+        const results::ResultsConversionResult result = results::convertResultsReport(input, files, keeper);
         if (!result.ok()) {
             state.SkipWithError(result.failure.c_str());
             break;
         }
         state.PauseTiming();
         written = bytesOfReturnFiles(lists);
-        lists.raceRecords.resize(races);
-        lists.athleteRecords.resize(athletes);
         state.ResumeTiming();
     }
     state.counters["races"] = static_cast<double>(races - 1);
@@ -174,9 +177,12 @@ BENCHMARK(BM_ReplaceSameBytes)->ArgName("flushed")->Arg(1)->Arg(0)->Unit(benchma
 void BM_Conversion30Athletes(benchmark::State& state)
 {
     const results::ResultsConversionInput input = inputFor(scene().report30, scene().folder / "ret30");
+    results::SystemConversionFiles files;
+    results::ReturnRecordLists lists;
+    results::ReturnFileKeeper keeper(files, lists);
+    keeper.startAfresh();
     for (auto _ : state) {
-        results::ReturnRecordLists lists;
-        const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
+        const results::ResultsConversionResult result = results::convertResultsReport(input, files, keeper);
         if (!result.ok() || result.athleteRecordsAdded != 30) {
             state.SkipWithError(result.failure.c_str());
             break;

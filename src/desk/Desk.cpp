@@ -49,6 +49,7 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
     : m_fs(fileSystem)
     , m_view(view)
     , m_style(fileSystem.style())
+    , m_keeper(fileSystem, m_s.records)
 {
     m_s.Fichier.pattern = "*.evt";
     m_s.Fichier2.pattern = "*.cl";
@@ -416,8 +417,10 @@ void Desk::folderChangedReaction(Element element)
         break;
     case Element::Dirlif:
         setFileFolder(Element::Filelif, folder);
-        // Another return folder: the reports converted into the former one are forgotten.
-        m_reports.clear();
+        // Another return folder: the reports converted into the former one are converted
+        // again into it, at the next look that finds them unchanged.
+        for (auto& [name, watch] : m_reports)
+            watch = { ReportWatch::Stage::Waiting, watch.size, watch.modified, false };
         if (!m_s.List2.empty()) {
             m_s.List2.clear();
             m_view.changed(Element::List2);
@@ -582,6 +585,9 @@ void Desk::startUp()
     readSettings();
     showCameraFormat();
     m_settingsAfterStartUp = currentSettings();
+    // What the return folder holds already: the next conversion continues it or sets it aside.
+    if (const std::string found = m_keeper.describe(m_s.Flif, results::ReturnFolderText::Trimmed); !found.empty())
+        showStatus(found);
 }
 
 void Desk::arrangePages()
@@ -741,7 +747,7 @@ void Desk::startAutomaticMode()
     readResultsFolder();
     // As a click on the first report does: NomFic2 and NomFic3 name it. An empty list has none.
     fileClicked(Element::Fichier2, 0);
-    sweep(true);
+    sweep();
     m_running = true;
     refreshFiles(Element::Filelif);
 }
@@ -764,7 +770,7 @@ void Desk::timerTicked()
     setTimer(m_s.Timer1.enabled, kPeriodMs);
     setLabel(Element::Heure, m_fs.timeOfDay());
     readResultsFolder();
-    sweep(false);
+    sweep();
     refreshFiles(Element::Filelif);
 }
 
@@ -781,64 +787,51 @@ void Desk::readResultsFolder()
     }
 }
 
-namespace {
-
-// A report still being written: at the start of the mode, one changed this recently waits for
-// the next look rather than being converted half.
-constexpr std::int64_t kQuietMs = 2000;
-
-bool sameLook(const FileEntry& report, std::uint64_t size, std::int64_t modified)
+void Desk::sweep()
 {
-    return report.size == size && report.modified == modified;
-}
-
-} // namespace
-
-void Desk::sweep(bool atStart)
-{
-    noticeChangedReports();
-
-    // The listing as last read, taken once: conversions do not change it. A report is converted
-    // once it has stopped changing: the same size and time at two looks a tick apart, or, at the
-    // start of the mode, no change for a while.
-    const std::vector<std::string> fresh = newResultsFiles(m_s.Fichier2.names, m_s.List2);
-    if (fresh.empty())
-        return;
+    // One pass over the listing as last read: conversions do not change it. A report is
+    // converted once it has stopped changing: the same size and time at two looks, and no
+    // program holding it open for writing where the system can tell. Only what the program
+    // saw decides, never the file's time against the clock, which a share may set apart.
+    // Reports found at the start of the mode take the first tick as their second look; a
+    // converted report that changes waits until it is still again and replaces its race.
+    const std::vector<FileEntry>& entries = m_s.Fichier2.entries;
     const std::string folder = m_s.Fichier2.folder;
-    const std::int64_t now = atStart ? m_fs.now() : 0;
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FileEntry& report = entries[i];
+        auto [known, added] = m_reports.try_emplace(report.name);
+        ReportWatch& watch = known->second;
+        const bool sameLook = !added && watch.size == report.size && watch.modified == report.modified;
+        if (watch.stage != ReportWatch::Stage::Waiting) {
+            if (!sameLook)
+                watch = { ReportWatch::Stage::Waiting, report.size, report.modified,
+                    watch.stage == ReportWatch::Stage::Converted };
+            continue;
+        }
+        if (sameLook && !m_fs.isBeingWritten(sweepFileName(m_style, folder, report.name))) {
+            due.push_back(i);
+            continue;
+        }
+        watch.size = report.size;
+        watch.modified = report.modified;
+    }
+    if (due.empty())
+        return;
+
     // A long batch lets the window repaint its progress now and then, so that it never looks
     // frozen; it handles no other event meanwhile.
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastProgress = Clock::now();
-    std::size_t done = 0;
-    std::size_t next = 0;
-    for (const std::string& name : fresh) {
-        if (m_progressInterval && fresh.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
+    for (std::size_t done = 0; done < due.size(); ++done) {
+        if (m_progressInterval && due.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
             lastProgress = Clock::now();
-            m_s.statusLine = std::to_string(done) + " / " + std::to_string(fresh.size()) + " \xE2\x80\xA6";
+            m_s.statusLine = std::to_string(done) + " / " + std::to_string(due.size()) + " \xE2\x80\xA6";
             m_s.statusIsProgress = true;
             m_view.changed(Element::statusLine);
-            m_view.batchProgress(done, fresh.size());
+            m_view.batchProgress(done, due.size());
         }
-        ++done;
-        // Both lists are in the same order: the report's entry is at or after the last one found.
-        while (next < m_s.Fichier2.names.size() && m_s.Fichier2.names[next] != name)
-            ++next;
-        if (next == m_s.Fichier2.names.size())
-            break;
-        const FileEntry& report = m_s.Fichier2.entries[next];
-        const auto known = m_reports.find(name);
-        const bool waited = known != m_reports.end() && known->second.stage == ReportWatch::Stage::Waiting;
-        bool still = waited && !atStart && sameLook(report, known->second.size, known->second.modified);
-        if (atStart)
-            still = now - report.modified >= kQuietMs;
-        if (still && m_fs.isBeingWritten(sweepFileName(m_style, folder, name)))
-            still = false;
-        if (!still) {
-            m_reports[name] = { ReportWatch::Stage::Waiting, report.size, report.modified, false };
-            continue;
-        }
-        convertInSweep(folder, report);
+        convertInSweep(folder, entries[due[done]]);
     }
 }
 
@@ -846,48 +839,18 @@ void Desk::convertInSweep(const std::string& folder, const FileEntry& report)
 {
     const std::string name = report.name;
     // Recorded first: a report that fails to convert is not tried again every second.
-    m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(sortedPlace(m_s.List2, name)), name);
-    m_view.changed(Element::List2);
+    if (std::find(m_s.List2.begin(), m_s.List2.end(), name) == m_s.List2.end()) {
+        const std::size_t at = sortedPlace(m_s.List2, name);
+        m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(at), name);
+        m_view.rowsReplaced(Element::List2, at, 0, 1);
+    }
     setLabel(Element::NomFic2, sweepFileName(m_style, folder, name));
     setLabel(Element::NomFic3, name);
+    m_reportChanged = m_reports[name].convertedBefore;
     const bool converted = ConverClLif(m_s.NomFic2, m_s.NomFic3).ok();
+    m_reportChanged = false;
     m_reports[name] = { converted ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed, report.size,
         report.modified, false };
-}
-
-void Desk::noticeChangedReports()
-{
-    // Reports recorded as converted or failed whose file changed since: a failed one is tried
-    // again once it is still; a converted one is not converted twice into the return files, and
-    // the operator is told once.
-    if (m_reports.empty())
-        return;
-    bool listChanged = false;
-    for (const FileEntry& report : m_s.Fichier2.entries) {
-        const auto known = m_reports.find(report.name);
-        if (known == m_reports.end() || known->second.stage == ReportWatch::Stage::Waiting)
-            continue;
-        ReportWatch& watch = known->second;
-        if (sameLook(report, watch.size, watch.modified))
-            continue;
-        if (watch.stage == ReportWatch::Stage::Failed) {
-            const auto recorded = std::find(m_s.List2.begin(), m_s.List2.end(), report.name);
-            if (recorded != m_s.List2.end()) {
-                m_s.List2.erase(recorded);
-                listChanged = true;
-            }
-            // It waits with the look it failed with: the next look that finds it unchanged
-            // converts it.
-            watch.stage = ReportWatch::Stage::Waiting;
-        } else if (!watch.noticed) {
-            watch.noticed = true;
-            showStatus(report.name
-                + " a chang\xC3\xA9 apr\xC3\xA8s sa conversion : il n'est pas converti une seconde fois "
-                  "(\xC2\xAB Conv. cl -> txt \xC2\xBB le convertit \xC3\xA0 la demande)");
-        }
-    }
-    if (listChanged)
-        m_view.changed(Element::List2);
 }
 
 void Desk::wait(const std::string& caption, const std::string& waiting)
@@ -901,12 +864,21 @@ void Desk::wait(const std::string& caption, const std::string& waiting)
 // ---------------------------------------------------------------------------------------------
 // Conversions and the reset
 
+results::ReturnFileKeeper& Desk::keeper()
+{
+    // The folder beside the settings is made only once a copy may be needed.
+    if (!m_copiesFolderKnown) {
+        m_keeper.setCopiesFolder(m_fs.copiesFolder());
+        m_copiesFolderKnown = true;
+    }
+    return m_keeper;
+}
+
 results::ResultsConversionResult Desk::ConverClLif(const std::string& report, const std::string& name)
 {
     results::ResultsConversionResult result;
     const std::size_t races = m_s.records.raceRecords.size();
     const std::size_t athletes = m_s.records.athleteRecords.size();
-    results::ensureRecordHeaders(m_s.records);
 
     // A label that names a folder, or a report gone since it was listed, is said as such; an
     // empty label is left to the run, which says that no report was chosen.
@@ -914,9 +886,8 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
     if (namesFolder || (!report.empty() && !m_fs.isFile(report))) {
         std::string error;
         const bool folder = namesFolder || !m_fs.openFolder(report, error).empty();
-        result.failure = folder
-            ? "aucun fichier de r\xC3\xA9sultats choisi dans ce dossier"
-            : "fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)";
+        result.failure = folder ? "aucun fichier de résultats choisi dans ce dossier"
+                                : "fichier de résultats introuvable (déplacé ou supprimé)";
     } else {
         results::ResultsConversionInput input;
         input.resultsFile = report;
@@ -924,33 +895,63 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
         input.returnFolder = m_s.Flif;
         input.starFormat = m_s.StarFormat == 1;
         input.tempFolder = m_s.TmpDir.folder;
-        result = results::convertResultsReport(input, m_s.records);
+        result = results::convertResultsReport(input, m_fs, keeper());
     }
-    if (m_s.records.raceRecords.size() != races)
-        m_view.changed(Element::List1);
-    if (m_s.records.athleteRecords.size() != athletes)
-        m_view.changed(Element::ListTemps);
+    showRecordChanges(result, races, athletes);
 
     // The return files were rewritten (or tried to be): the operator sees the file as it is now.
     if (result.titleBlockEnded)
         refreshFiles(Element::Filelif);
     showReturnCounts();
+    for (const std::string& notice : result.notices)
+        showStatus(notice);
     const std::string file = fileNameOf(m_style, report);
     if (!result.ok()) {
         showFailure(file.empty() ? report : file, result.failure);
-    } else {
-        std::string line = file + " converti : " + counted(result.raceRecordsAdded, "course", "courses")
-            + ", " + counted(result.athleteRecordsAdded, "athl\xC3\xA8te", "athl\xC3\xA8tes");
-        if (const std::string race
-            = m_s.records.raceRecords.empty() ? "" : raceOf(m_s.records.raceRecords.back());
-            !race.empty())
-            line += " (" + race + ")";
-        // A report read as UTF-8 whose characters the return files cannot all hold says so.
-        for (const std::string& warning : result.warnings)
-            line += " ; " + warning;
-        showStatus(line);
+        return result;
     }
+    const std::string athletesNow = counted(result.athleteRecordsAdded, "athlète", "athlètes");
+    std::string line;
+    if (result.splice.replaced && m_reportChanged)
+        line = file + " a changé : ses résultats sont remplacés (" + athletesNow + ", avant "
+            + std::to_string(result.splice.athletesBefore) + ")";
+    else if (result.splice.replaced)
+        line = file + " converti : ses résultats remplacent ceux de la même course (" + athletesNow + ", avant "
+            + std::to_string(result.splice.athletesBefore) + ")";
+    else
+        line = file + " converti : " + counted(result.raceRecordsAdded, "course", "courses") + ", " + athletesNow;
+    const std::size_t raceRow = result.splice.races.at;
+    if (const std::string race = raceRow < m_s.records.raceRecords.size() && result.raceRecordsAdded > 0
+                && !result.listsReplaced
+            ? raceOf(m_s.records.raceRecords[raceRow])
+            : std::string();
+        !race.empty())
+        line += " (" + race + ")";
+    // A report read as UTF-8 whose characters the return files cannot all hold says so.
+    for (const std::string& warning : result.warnings)
+        line += " ; " + warning;
+    showStatus(line);
     return result;
+}
+
+void Desk::showRecordChanges(
+    const results::ResultsConversionResult& result, std::size_t races, std::size_t athletes)
+{
+    const auto tell = [this](Element list, std::size_t before, const std::vector<std::string>& now,
+                          const results::ListSplice& splice, bool whole) {
+        if (whole) {
+            if (before != 0 || !now.empty())
+                m_view.rowsReplaced(list, 0, before, now.size());
+        } else if (splice.removed != 0 || splice.inserted != 0) {
+            m_view.rowsReplaced(list, splice.at, splice.removed, splice.inserted);
+        }
+    };
+    // Records taken in from the files, or the header put first, change the whole list.
+    const bool whole = result.listsReplaced || races == 0 || athletes == 0;
+    if (!whole && !result.titleBlockEnded)
+        return;
+    tell(Element::List1, races, m_s.records.raceRecords, result.splice.races, whole);
+    tell(Element::ListTemps, athletes, m_s.records.athleteRecords, result.splice.athletes, whole);
 }
 
 void Desk::cllifClicked()
@@ -962,33 +963,24 @@ void Desk::cllifClicked()
 
 void Desk::resetReturnFiles()
 {
-    std::vector<std::string> failures;
-    // A label naming no folder deletes nothing: the paths would name files at the root.
-    if (!text::trimSpaces(m_s.Flif).empty()) {
-        for (const std::string_view name :
-            { results::kRaceReturnFileName, results::kAthleteReturnFileName }) {
-            const std::string path
-                = results::returnFilePath(m_s.Flif, name, results::ReturnFolderText::Trimmed, m_style);
-            // A file that is not there is as good as deleted.
-            if (!m_fs.isFile(path))
-                continue;
-            if (const std::string error = m_fs.removeFile(path); !error.empty())
-                failures.push_back(std::string(name) + " : " + error);
-        }
-    }
-    const bool hadRecords = !m_s.records.raceRecords.empty() || !m_s.records.athleteRecords.empty();
-    m_s.records = {};
-    if (hadRecords) {
-        m_view.changed(Element::List1);
-        m_view.changed(Element::ListTemps);
-    }
-    if (failures.empty()) {
-        showStatus("Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    const std::size_t races = m_s.records.raceRecords.size();
+    const std::size_t athletes = m_s.records.athleteRecords.size();
+    const results::ReturnFileKeeper::Outcome outcome
+        = keeper().reset(m_s.Flif, results::ReturnFolderText::Trimmed);
+    if (races != 0)
+        m_view.rowsReplaced(Element::List1, 0, races, 0);
+    if (athletes != 0)
+        m_view.rowsReplaced(Element::ListTemps, 0, athletes, 0);
+    std::string copy;
+    for (const std::string& notice : outcome.notices)
+        copy += " (" + notice + ")";
+    if (outcome.failures.empty()) {
+        showStatus("Fichiers de retour effacés : la prochaine conversion les recommence" + copy);
     } else {
-        std::string text = "Fichiers de retour non effac\xC3\xA9s";
-        for (const std::string& failure : failures)
-            text += (&failure == &failures.front() ? " : " : " ; ") + failure;
-        showStatus(text + " (la prochaine conversion les remplace)");
+        std::string text = "Fichiers de retour non effacés";
+        for (const std::string& failure : outcome.failures)
+            text += (&failure == &outcome.failures.front() ? " : " : " ; ") + failure;
+        showStatus(text + copy + " (la prochaine conversion les remplace)");
     }
     showReturnCounts();
     m_view.changed(Element::Flif);

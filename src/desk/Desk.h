@@ -5,6 +5,7 @@
 #include "desk/Element.h"
 #include "desk/Pickers.h"
 #include "results/ResultsConversion.h"
+#include "results/ReturnFileKeeper.h"
 #include "settings/SettingsReading.h"
 #include "startlist/StartListConversion.h"
 #include "text/PathStyle.h"
@@ -155,8 +156,9 @@ public:
     /// shows the outcome's lists; the status line says how it went.
     startlist::StartListOutcome runStartList();
 
-    /// Converts one results report: appends its records to the return files' and rewrites
-    /// both return files in the return folder; the failure, if any, goes to the status line.
+    /// Converts one results report: puts its race into the return files' records (a race they
+    /// hold already is replaced where it stands) and rewrites both return files in the return
+    /// folder; the failure, if any, goes to the status line.
     results::ResultsConversionResult ConverClLif(const std::string& report, const std::string& name);
 
     /// The settings as the elements hold them now.
@@ -205,9 +207,10 @@ private:
 
     void startAutomaticMode();
     void stopAutomaticMode();
-    void sweep(bool atStart);
+    void sweep();
     void convertInSweep(const std::string& folder, const FileEntry& report);
-    void noticeChangedReports();
+    void showRecordChanges(const results::ResultsConversionResult& result, std::size_t races, std::size_t athletes);
+    results::ReturnFileKeeper& keeper();
     void readResultsFolder();
     void wait(const std::string& caption, const std::string& waiting);
     void setTimer(bool enabled, int interval);
@@ -235,13 +238,18 @@ private:
     bool m_resultsFolderUnreadable = false;
     bool m_journalFileFailed = false;
     std::optional<std::chrono::milliseconds> m_progressInterval { std::chrono::milliseconds(100) };
+    /// The return files' records, kept in step with the files.
+    results::ReturnFileKeeper m_keeper;
+    bool m_copiesFolderKnown = false;
+    /// The report being converted changed after its conversion: its journal line says so.
+    bool m_reportChanged = false;
     /// What the automatic mode knows of a report besides its name: whether it waits for its
-    /// writer to finish, was converted or failed, and how it looked then.
+    /// writer to finish, was converted or failed, and how it looked at the last look.
     struct ReportWatch {
         enum class Stage { Waiting, Converted, Failed } stage = Stage::Waiting;
         std::uint64_t size = 0;
         std::int64_t modified = 0;
-        bool noticed = false; ///< the operator was told it changed after its conversion
+        bool convertedBefore = false; ///< it waits because it changed after its conversion
     };
     std::unordered_map<std::string, ReportWatch> m_reports;
     // Each file list's last listing in the file system's order, and how it was sorted: an

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/Pickers.h"
+#include "results/ConversionFiles.h"
 #include "settings/SettingsFile.h"
 #include "text/PathStyle.h"
 
@@ -11,14 +12,11 @@
 namespace vexar::desk {
 
 /// What the desk needs of the machine: folders, files, drives, the program's place and the
-/// clock. Paths are UTF-8 text in the style the file system gives; every answer that can fail
-/// says why in French. The program passes the system's; tests pass one of their own.
-class DeskFileSystem {
+/// clock, besides what its conversions need (reading reports, keeping the return files).
+/// Paths are UTF-8 text in the style the file system gives; every answer that can fail says
+/// why in French. The program passes the system's; tests pass one of their own.
+class DeskFileSystem : public results::ConversionFiles {
 public:
-    virtual ~DeskFileSystem() = default;
-
-    /// "\" and drive roots on Windows, "/" elsewhere.
-    virtual text::PathStyle style() const = 0;
 
     /// The process's current folder, where every picker starts.
     virtual std::string currentFolder() = 0;
@@ -52,16 +50,17 @@ public:
 
     /// Whether a regular file is there.
     virtual bool isFile(const std::string& path) = 0;
-    /// Deletes a file; "" on success, else why not.
-    virtual std::string removeFile(const std::string& path) = 0;
 
     /// The time of day as the system writes one: hours, minutes and seconds.
     virtual std::string timeOfDay() = 0;
-    /// The file system's clock now, in the milliseconds that files' modification times count.
-    virtual std::int64_t now() = 0;
     /// Whether a program still holds the file open for writing, where the system can tell
-    /// (Windows refuses to open it without sharing write access); false where it cannot.
+    /// (Windows refuses to open it without sharing write access; Linux refuses a read lease);
+    /// false where it cannot.
     virtual bool isBeingWritten(const std::string& /*path*/) { return false; }
+
+    /// Where copies of the return files are set aside before they are started afresh (a
+    /// folder beside the settings); "" leaves them in the return folder.
+    virtual std::string copiesFolder() { return {}; }
 
     /// Adds a line to the journal of the day, a text file beside the settings; "" on success,
     /// else why not.

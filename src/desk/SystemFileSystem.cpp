@@ -15,6 +15,8 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -342,12 +344,57 @@ std::string SystemFileSystem::timeOfDay()
 
 std::int64_t SystemFileSystem::now()
 {
-#ifdef _WIN32
-    const auto since = std::filesystem::file_time_type::clock::now().time_since_epoch();
+    return m_system.now();
+}
+
+bool SystemFileSystem::isBeingWritten(const std::string& path)
+{
+#if defined(__linux__)
+    // A read lease is refused while any process holds the file open for writing. The lease is
+    // let go at once; a writer opening the file meanwhile would make the system signal us,
+    // so that signal is ignored unless the program already handles it.
+    static const bool signalIgnored = [] {
+        struct sigaction current { };
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            ::signal(SIGIO, SIG_IGN);
+        return true;
+    }();
+    (void)signalIgnored;
+    const int fd = ::open(text::pathFromUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    bool writing = false;
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    else
+        // EAGAIN: open for writing somewhere. Any other refusal (not the file's owner, a
+        // network file system) leaves the two looks to decide.
+        writing = errno == EAGAIN;
+    ::close(fd);
+    return writing;
 #else
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    (void)path;
+    return false;
 #endif
-    return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+std::string SystemFileSystem::copiesFolder()
+{
+    // beside the settings: the program's folder where it can be written, else the user's
+    for (const fs::path& base : { m_settingsPlaces.programFolder, m_settingsPlaces.userFolder }) {
+        if (base.empty())
+            continue;
+        const fs::path folder = base / "TmpVexar";
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+#ifndef _WIN32
+        if (::access(folder.c_str(), W_OK) != 0)
+            continue;
+#endif
+        if (!ec)
+            return text::utf8FromPath(folder / "sauvegardes");
+    }
+    return {};
 }
 
 std::string SystemFileSystem::appendJournal(const std::string& line)

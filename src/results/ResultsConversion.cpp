@@ -5,7 +5,6 @@
 #include "text/InputText.h"
 #include "text/PathStyle.h"
 #include "text/Spaces.h"
-#include "text/TextFile.h"
 
 #include <utility>
 
@@ -20,26 +19,24 @@ ResultsConversionResult failed(std::string reason)
 }
 
 // A name that stays one file inside its folder, whatever the report's name holds.
-bool isPlainFileName(std::string_view name)
+bool isPlainFileName(std::string_view name, const text::PathStyle& style)
 {
     for (const char c : name) {
         if (c == '\0' || c == '/')
             return false;
-#ifdef _WIN32
-        if (c == '\\' || c == ':')
+        if (style.separator == '\\' && (c == '\\' || c == ':'))
             return false;
-#endif
     }
     return true;
 }
 
-std::optional<std::string> readTemporaryStartList(const std::string& tempFolder, std::string_view baseName)
+std::optional<std::string> readTemporaryStartList(
+    ConversionFiles& files, const std::string& tempFolder, std::string_view baseName)
 {
-    if (tempFolder.empty() || tempFolder.find('\0') != std::string::npos || !isPlainFileName(baseName))
+    const text::PathStyle style = files.style();
+    if (tempFolder.empty() || tempFolder.find('\0') != std::string::npos || !isPlainFileName(baseName, style))
         return std::nullopt;
-    const std::string path
-        = text::PathStyle::native().join(tempFolder, startlist::temporaryFileName(baseName));
-    text::FileRead read = text::readFile(text::pathFromUtf8(path));
+    text::FileRead read = files.readFile(style.join(tempFolder, startlist::temporaryFileName(baseName)));
     if (!read.ok())
         return std::nullopt;
     return std::move(read.bytes);
@@ -189,34 +186,58 @@ ResultsConversionResult readResultsReport(std::string_view reportBytes, std::str
     return result;
 }
 
-ResultsConversionResult convertResultsReport(const ResultsConversionInput& input, ReturnRecordLists& lists)
+ReportReading readReport(const ResultsConversionInput& input, ConversionFiles& files)
 {
-    ensureRecordHeaders(lists);
-    if (input.resultsFile.empty())
-        return failed("aucun fichier de résultats choisi");
-    if (input.resultsFile.find('\0') != std::string::npos)
-        return failed("le chemin du fichier de résultats contient un caractère nul");
-    const text::FileRead report = text::readFile(text::pathFromUtf8(input.resultsFile));
-    if (!report.ok())
-        return failed("le fichier de résultats ne peut pas être lu : " + report.error);
+    ReportReading reading;
+    if (input.resultsFile.empty()) {
+        reading.result = failed("aucun fichier de résultats choisi");
+        return reading;
+    }
+    if (input.resultsFile.find('\0') != std::string::npos) {
+        reading.result = failed("le chemin du fichier de résultats contient un caractère nul");
+        return reading;
+    }
+    const text::FileRead report = files.readFile(input.resultsFile);
+    if (!report.ok()) {
+        reading.result = failed("le fichier de résultats ne peut pas être lu : " + report.error);
+        return reading;
+    }
 
     TemporaryStartListSource temporaryStartList;
     if (input.tempFolder) {
-        temporaryStartList = [&folder = *input.tempFolder](std::string_view baseName) {
-            return readTemporaryStartList(folder, baseName);
+        temporaryStartList = [&files, &folder = *input.tempFolder](std::string_view baseName) {
+            return readTemporaryStartList(files, folder, baseName);
         };
     }
-    ResultsConversionResult result
-        = readResultsReport(report.bytes, input.fileName, input.starFormat, temporaryStartList, lists);
-    if (!result.ok())
-        return result;
+    reading.result = readResultsReport(report.bytes, input.fileName, input.starFormat, temporaryStartList, reading.race);
+    if (!reading.result.titleBlockEnded) {
+        // athlete lines without their race would stand alone in the files
+        reading.race = {};
+        reading.result.athleteRecordsAdded = 0;
+        return reading;
+    }
+    reading.race.raceRecords.erase(reading.race.raceRecords.begin());
+    reading.race.athleteRecords.erase(reading.race.athleteRecords.begin());
+    return reading;
+}
 
-    for (const std::string& failure : writeReturnFiles(lists, input.returnFolder, input.returnFolderText)) {
+ResultsConversionResult convertResultsReport(
+    const ResultsConversionInput& input, ConversionFiles& files, ReturnFileKeeper& keeper)
+{
+    ReportReading reading = readReport(input, files);
+    ResultsConversionResult& result = reading.result;
+    if (!result.ok())
+        return std::move(result);
+    result.splice = keeper.put(reading.race);
+    ReturnFileKeeper::Outcome written = keeper.write(input.returnFolder, input.returnFolderText);
+    for (const std::string& failure : written.failures) {
         if (!result.failure.empty())
             result.failure += " ; ";
         result.failure += failure;
     }
-    return result;
+    result.notices = std::move(written.notices);
+    result.listsReplaced = written.listsReplaced;
+    return std::move(result);
 }
 
 } // namespace vexar::results

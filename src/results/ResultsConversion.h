@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/ConversionFiles.h"
+#include "results/ReturnFileKeeper.h"
 #include "results/ReturnRecords.h"
 
 #include <cstddef>
@@ -39,14 +41,30 @@ struct ResultsConversionResult {
     /// What the reading had to change without failing, in French (a report in UTF-8 whose
     /// characters Windows-1252 cannot hold); said once each, whether or not the run failed.
     std::vector<std::string> warnings;
+    /// Where the race went in the lists, and whether it replaced the same race converted before.
+    RaceSplice splice;
+    /// What writing the return files had to say besides (files continued, taken in, set aside).
+    std::vector<std::string> notices;
+    /// The lists were brought in line with the return files' records before the write.
+    bool listsReplaced = false;
 
     bool ok() const { return failure.empty(); }
 };
 
-/// Converts one results report: appends its race record and athlete records to the lists
-/// (putting the record header first in an empty list), then rewrites both return files from
-/// the whole lists. A report that fails before its title block ends writes no file.
-ResultsConversionResult convertResultsReport(const ResultsConversionInput& input, ReturnRecordLists& lists);
+/// Reads one report, and the temporary start list of its race, through files: the race's
+/// records (no header), in no list yet. A report that fails before its title block ends gives
+/// no record.
+struct ReportReading {
+    ResultsConversionResult result;
+    ReturnRecordLists race;
+};
+ReportReading readReport(const ResultsConversionInput& input, ConversionFiles& files);
+
+/// Converts one results report: reads it, puts its race into the keeper's lists (where they
+/// hold the race already, its records are replaced where they stand) and writes both return
+/// files. A report that fails before its title block ends writes no file.
+ResultsConversionResult convertResultsReport(
+    const ResultsConversionInput& input, ConversionFiles& files, ReturnFileKeeper& keeper);
 
 /// Gives the content of the temporary start-list file named "Temp" + base name (UTF-8), or
 /// none when it cannot be read.

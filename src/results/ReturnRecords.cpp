@@ -5,6 +5,8 @@
 #include "text/Spaces.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vexar::results {
@@ -29,6 +31,94 @@ void ensureRecordHeaders(ReturnRecordLists& lists)
         if (list->empty() || list->front().empty())
             list->insert(list->begin(), std::string(recordHeader()));
     }
+}
+
+std::string_view raceKeyOf(std::string_view record)
+{
+    std::size_t at = 0;
+    for (int value = 0; value < 3; ++value) {
+        at = record.find(';', at);
+        if (at == std::string_view::npos)
+            return {};
+        ++at;
+    }
+    return record.substr(0, at);
+}
+
+std::optional<std::vector<std::string>> returnFileRecords(std::string_view bytes)
+{
+    std::vector<std::string> records = text::splitLines(bytes, text::LineBreaks::CrLfCrOrLf);
+    if (records.empty() || records.front() != recordHeader())
+        return std::nullopt;
+    return records;
+}
+
+namespace {
+
+bool isOneOf(std::string_view key, const std::vector<std::string_view>& keys)
+{
+    return !key.empty() && std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Replaces the records of the races named by keys with added, at the place of the first of
+// them; the list's other records between them keep their order, after the added ones.
+ListSplice spliceRace(std::vector<std::string>& list, const std::vector<std::string>& added,
+    const std::vector<std::string_view>& keys, std::size_t& removedOfRace)
+{
+    std::size_t first = list.size();
+    std::size_t last = 0;
+    removedOfRace = 0;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        if (isOneOf(raceKeyOf(list[i]), keys)) {
+            first = std::min(first, i);
+            last = i;
+            ++removedOfRace;
+        }
+    }
+    if (first == list.size()) {
+        list.insert(list.end(), added.begin(), added.end());
+        return { first, 0, added.size() };
+    }
+    std::vector<std::string> segment(added.begin(), added.end());
+    for (std::size_t i = first; i <= last; ++i) {
+        if (!isOneOf(raceKeyOf(list[i]), keys))
+            segment.push_back(std::move(list[i]));
+    }
+    const std::size_t removed = last - first + 1;
+    list.erase(list.begin() + std::ptrdiff_t(first), list.begin() + std::ptrdiff_t(last + 1));
+    list.insert(list.begin() + std::ptrdiff_t(first), std::make_move_iterator(segment.begin()),
+        std::make_move_iterator(segment.end()));
+    return { first, removed, segment.size() };
+}
+
+} // namespace
+
+RaceSplice putRace(ReturnRecordLists& lists, const ReturnRecordLists& race, bool listsMayHoldRace)
+{
+    if (!listsMayHoldRace) {
+        RaceSplice splice;
+        splice.races = { lists.raceRecords.size(), 0, race.raceRecords.size() };
+        splice.athletes = { lists.athleteRecords.size(), 0, race.athleteRecords.size() };
+        lists.raceRecords.insert(lists.raceRecords.end(), race.raceRecords.begin(), race.raceRecords.end());
+        lists.athleteRecords.insert(
+            lists.athleteRecords.end(), race.athleteRecords.begin(), race.athleteRecords.end());
+        return splice;
+    }
+    // the keys stay valid while the lists change: they point into the race's own records
+    std::vector<std::string_view> keys;
+    for (const auto* list : { &race.raceRecords, &race.athleteRecords }) {
+        for (const std::string& record : *list) {
+            const std::string_view key = raceKeyOf(record);
+            if (!key.empty() && !isOneOf(key, keys))
+                keys.push_back(key);
+        }
+    }
+    RaceSplice splice;
+    std::size_t racesBefore = 0;
+    splice.races = spliceRace(lists.raceRecords, race.raceRecords, keys, racesBefore);
+    splice.athletes = spliceRace(lists.athleteRecords, race.athleteRecords, keys, splice.athletesBefore);
+    splice.replaced = racesBefore + splice.athletesBefore > 0;
+    return splice;
 }
 
 std::string raceRecord(const RaceIdentifiers& ids, const RaceDescription& race)

@@ -3,6 +3,8 @@
 #include "results/ResultsMapping.h"
 #include "text/PathStyle.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,36 @@ std::string_view recordHeader();
 
 /// Puts the record header first in a list that has none yet (an empty list).
 void ensureRecordHeaders(ReturnRecordLists& lists);
+
+/// A race is its Event, Round and Heat: the first three values of each of its records,
+/// separators included ("12;F;1;"). Empty when the record has fewer than three values.
+std::string_view raceKeyOf(std::string_view record);
+
+/// The records of a return file's bytes, its header first; none when the bytes are not a
+/// return file (no record header on the first line). Lines end at CR LF, CR or LF.
+std::optional<std::vector<std::string>> returnFileRecords(std::string_view bytes);
+
+/// Rows [at, at + removed) of a list gave way to rows [at, at + inserted).
+struct ListSplice {
+    std::size_t at = 0;
+    std::size_t removed = 0;
+    std::size_t inserted = 0;
+};
+
+/// How a converted race went into the lists.
+struct RaceSplice {
+    ListSplice races;
+    ListSplice athletes;
+    std::size_t athletesBefore = 0; ///< the race's athlete records the lists held before
+    bool replaced = false; ///< the lists held the race already
+};
+
+/// Puts a converted race (its race and athlete records, no header) into the lists, which hold
+/// their headers: where the lists hold the race already, its records give way to the new ones
+/// at the place of the first of them and every other record keeps its place; otherwise they
+/// are appended. A caller that knows the lists do not hold the race says so, and the lists
+/// are not looked through.
+RaceSplice putRace(ReturnRecordLists& lists, const ReturnRecordLists& race, bool listsMayHoldRace = true);
 
 /// The values of a race's record besides its identifiers.
 struct RaceDescription {

@@ -418,6 +418,32 @@ void removeStrayTemporaryFiles(const fs::path& folder)
     }
 }
 
+// Gives the file's present contents a second name in its folder (a hard link, or a copy where
+// the file system has none), so that they can be put back; nothing to keep when there is no
+// file yet.
+std::string keepOldContents(const fs::path& target, fs::path& kept, bool& existed)
+{
+    std::error_code ec;
+    existed = fs::exists(fs::symlink_status(target, ec));
+    if (!existed)
+        return {};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        kept = temporaryNameIn(folderOf(target));
+        fs::create_hard_link(target, kept, ec);
+        if (!ec)
+            return {};
+        if (ec == std::errc::file_exists)
+            continue;
+        ec.clear();
+        if (fs::copy_file(target, kept, fs::copy_options::none, ec))
+            return {};
+        if (ec != std::errc::file_exists)
+            break;
+    }
+    kept.clear();
+    return "son contenu actuel ne peut pas être gardé le temps du remplacement : " + systemReason(ec);
+}
+
 // Writes contents to a new temporary file beside target and pushes it to the disk; gives
 // the reason of a failure, with nothing left behind.
 std::string writeTemporaryFile(
@@ -549,10 +575,22 @@ ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& file
         }
     }
 
+    // Each file but the last keeps its old contents under a second name until the whole
+    // group is in place: a later file that cannot be renamed puts the earlier ones back, so
+    // the group never ends half new.
     std::error_code ec;
+    std::vector<fs::path> keptOld(files.size());
+    std::vector<char> existed(files.size(), 0);
     std::size_t renamed = 0;
     if (allWritten) {
         for (; renamed < files.size(); ++renamed) {
+            if (renamed + 1 < files.size()) {
+                bool was = false;
+                outcome.reasons[renamed] = keepOldContents(files[renamed].path, keptOld[renamed], was);
+                existed[renamed] = was;
+                if (!outcome.reasons[renamed].empty())
+                    break;
+            }
             outcome.reasons[renamed] = renameOver(temporaries[renamed], files[renamed].path);
             if (!outcome.reasons[renamed].empty())
                 break;
@@ -561,6 +599,18 @@ ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& file
     for (std::size_t i = renamed; i < files.size(); ++i) {
         if (!temporaries[i].empty())
             fs::remove(temporaries[i], ec);
+    }
+    if (renamed < files.size()) {
+        for (std::size_t i = 0; i < renamed; ++i) {
+            const std::string undone = existed[i] ? renameOver(keptOld[i], files[i].path)
+                                                  : (fs::remove(files[i].path, ec), ec ? systemReason(ec) : std::string());
+            if (!undone.empty())
+                outcome.reasons[i] = "remplacé seul, l'ancien contenu n'a pas pu être remis : " + undone;
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!keptOld[i].empty())
+            fs::remove(keptOld[i], ec);
     }
     outcome.replaced = renamed == files.size();
 
@@ -622,6 +672,53 @@ bool isOwnTemporaryFileName(std::string_view name)
     if (dash == std::string_view::npos || tmp == std::string_view::npos || tmp < 2 || tmp > dash)
         return false;
     return isDigits(name.substr(tmp + 4, dash - tmp - 4)) && isDigits(name.substr(dash + 1));
+}
+
+std::optional<FileStamp> fileStamp(const fs::path& path)
+{
+#ifdef _WIN32
+    const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool known = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    // 100 ns ticks since 1601
+    const std::uint64_t ticks
+        = (std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    stamp.modified = std::int64_t(ticks / 10000) - 11644473600000LL;
+    stamp.identity = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return stamp;
+#else
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.size = std::uint64_t(info.st_size);
+    stamp.modified = std::int64_t(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    stamp.identity = std::uint64_t(info.st_ino);
+    return stamp;
+#endif
+}
+
+std::string copyFile(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    fs::create_directories(folderOf(to), ec);
+    if (ec)
+        return systemReason(ec);
+    const FileRead read = readFile(from);
+    if (!read.ok())
+        return read.error;
+    // written as every output file is, so that a copy is never half there
+    if (fs::exists(fs::symlink_status(to, ec)))
+        return systemReason(std::make_error_code(std::errc::file_exists));
+    return replaceFile(to, read.bytes);
 }
 
 void setFlushToDiskForMeasurement(bool flush)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,8 @@ struct ReplacementOutcome {
 /// temporary file in its folder and pushed to the disk; only when all are written are they
 /// renamed over the old files (and the folders pushed to the disk), so a reader sees the
 /// old files or the new ones, never half of one, and a failure of one file leaves every
-/// file of the group as it was. Temporary files are named "~vx" + six letters or digits +
+/// file of the group as it was: a file already renamed gets its old contents back when a
+/// later one cannot be renamed. Temporary files are named "~vx" + six letters or digits +
 /// ".tmp"; the first write into a folder removes those a killed run left there (and the
 /// "~name.tmpN-N" files of earlier versions) once they are ten minutes old.
 ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& files);
@@ -78,6 +81,23 @@ std::string replaceFile(const std::filesystem::path& path, std::string_view cont
 /// Whether a file name is one of the temporary files replaceFile() writes (or wrote in
 /// earlier versions), which a later write into the folder may remove.
 bool isOwnTemporaryFileName(std::string_view fileName);
+
+/// What a file looks like from outside: enough to tell that someone wrote it again.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; ///< milliseconds since 1970 (UTC)
+    /// The file's identity on its volume (inode, file index), 0 where the system gives none: a
+    /// file replaced by renaming another over it gets a new one even when size and time match.
+    std::uint64_t identity = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// The stamp of a regular file; none when there is no regular file at path.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
+
+/// Copies a file, making the folders of the copy; "" on success, else why not, in French. An
+/// existing file at the copy's path is not overwritten.
+std::string copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// Turns off pushing written files to the disk before renaming them, to measure what it
 /// costs. The program itself never turns it off.

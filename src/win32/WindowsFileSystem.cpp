@@ -392,9 +392,23 @@ settings::SettingsFileWrite WindowsFileSystem::writeSettings(const settings::Fol
 
 std::int64_t WindowsFileSystem::now()
 {
-    FILETIME time {};
-    GetSystemTimeAsFileTime(&time);
-    return millisecondsOf(time);
+    // the clock of the files' stamps, which the return files' days are read from
+    return m_system.now();
+}
+
+std::string WindowsFileSystem::copiesFolder()
+{
+    // beside the settings: the program's folder where it can be written, else the user's
+    for (const std::filesystem::path& base : { m_places.programFolder, m_places.userFolder }) {
+        if (base.empty())
+            continue;
+        const std::filesystem::path folder = base / L"TmpVexar";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!ec && std::filesystem::is_directory(folder, ec))
+            return text::utf8FromPath(folder / L"sauvegardes");
+    }
+    return {};
 }
 
 std::string WindowsFileSystem::appendJournal(const std::string& line)

@@ -38,6 +38,22 @@ public:
     std::string timeOfDay() override;
     std::int64_t now() override;
     bool isBeingWritten(const std::string& path) override;
+    std::string copiesFolder() override;
+    text::FileRead readFile(const std::string& path) override { return m_system.readFile(path); }
+    std::optional<text::FileStamp> stamp(const std::string& path) override { return m_system.stamp(path); }
+    std::unique_ptr<FolderHold> holdFolder(const std::string& folder, std::string& error) override
+    {
+        return m_system.holdFolder(folder, error);
+    }
+    text::ReplacementOutcome replaceTogether(const std::vector<FileWrite>& files) override
+    {
+        return m_system.replaceTogether(files);
+    }
+    std::string copyFile(const std::string& from, const std::string& to) override
+    {
+        return m_system.copyFile(from, to);
+    }
+    std::string localDateTime(std::int64_t moment) override { return m_system.localDateTime(moment); }
     std::string appendJournal(const std::string& line) override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
@@ -48,6 +64,7 @@ public:
 
 private:
     settings::SettingsPlaces m_places;
+    results::SystemConversionFiles m_system;
 };
 
 /// The system's reason for a failure, in French.

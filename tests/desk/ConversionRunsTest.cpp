@@ -116,11 +116,11 @@ protected:
         input.fileName = name;
         input.returnFolder = at("expect");
         input.tempFolder = at("tmp");
-        results::convertResultsReport(input, m_expected);
+        results::convertResultsReport(input, m_expectedFiles, m_expectedKeeper);
     }
     void expectReset()
     {
-        m_expected = {};
+        m_expectedKeeper.reset(at("expect"), results::ReturnFolderText::Trimmed);
         std::filesystem::remove(m_scratch / "expect" / "LSTRRSLT.txt");
         std::filesystem::remove(m_scratch / "expect" / "LSTRslt.txt");
     }
@@ -178,6 +178,8 @@ protected:
     RecordingView m_view;
     std::unique_ptr<desk::Desk> m_desk;
     results::ReturnRecordLists m_expected;
+    results::SystemConversionFiles m_expectedFiles;
+    results::ReturnFileKeeper m_expectedKeeper { m_expectedFiles, m_expected };
 };
 
 // ---- the sweep ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "text/Encoding.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vexar::desktest {
 
@@ -167,6 +168,155 @@ void MemoryFileSystem::addFile(const std::string& path, std::uint64_t size, std:
     Node& node = make(path, false);
     node.size = size;
     node.modified = modified;
+    node.contents.assign(std::size_t(size), ' ');
+    node.identity = ++m_identities;
+}
+
+void MemoryFileSystem::writeFile(const std::string& path, const std::string& contents, std::int64_t modified)
+{
+    addFile(path, contents.size(), modified);
+    find(path)->contents = contents;
+}
+
+std::string MemoryFileSystem::contentsOf(const std::string& path) const
+{
+    const Node* node = find(path);
+    return node && !node->folder ? node->contents : std::string();
+}
+
+void MemoryFileSystem::failReplace(const std::string& path, const std::string& reason)
+{
+    Node* node = find(path);
+    (node ? *node : make(path, false)).replaceError = reason;
+}
+
+void MemoryFileSystem::holdElsewhere(const std::string& folder, const std::string& reason)
+{
+    make(folder, true).heldElsewhere = reason;
+}
+
+void MemoryFileSystem::releaseElsewhere(const std::string& folder)
+{
+    make(folder, true).heldElsewhere.clear();
+}
+
+void MemoryFileSystem::setBeingWritten(const std::string& path, bool writing)
+{
+    make(path, false).beingWritten = writing;
+}
+
+std::string MemoryFileSystem::dayOfMoment(std::int64_t moment)
+{
+    static const std::int64_t kDay = 24LL * 3600 * 1000;
+    const std::int64_t day = moment >= 0 ? moment / kDay : -1;
+    // day 0 is 2026-12-13; a few days on each side are enough for the tests
+    static const char* const kDays[] = { "2026-12-12", "2026-12-13", "2026-12-14", "2026-12-15", "2026-12-16" };
+    return day + 1 >= 0 && day + 1 < 5 ? kDays[day + 1] : "2026-01-01";
+}
+
+bool MemoryFileSystem::isBeingWritten(const std::string& path)
+{
+    const Node* node = find(path);
+    return node && node->beingWritten;
+}
+
+text::FileRead MemoryFileSystem::readFile(const std::string& path)
+{
+    event("read:" + path);
+    const Node* node = path.empty() ? nullptr : find(path);
+    if (!node)
+        return { {}, "fichier introuvable" };
+    if (node->folder)
+        return { {}, "c'est un dossier, pas un fichier" };
+    return { node->contents, {} };
+}
+
+std::optional<text::FileStamp> MemoryFileSystem::stamp(const std::string& path)
+{
+    const Node* node = path.empty() ? nullptr : find(path);
+    if (!node || node->folder)
+        return std::nullopt;
+    return text::FileStamp { node->size, node->modified, node->identity };
+}
+
+namespace {
+class MemoryHold : public results::ConversionFiles::FolderHold {
+public:
+    explicit MemoryHold(std::function<void()> released)
+        : m_released(std::move(released))
+    {
+    }
+    ~MemoryHold() override { m_released(); }
+
+private:
+    std::function<void()> m_released;
+};
+} // namespace
+
+std::unique_ptr<results::ConversionFiles::FolderHold> MemoryFileSystem::holdFolder(
+    const std::string& folder, std::string& error)
+{
+    const Node* node = find(folder);
+    if (!node || !node->folder) {
+        error = "dossier introuvable";
+        return nullptr;
+    }
+    if (!node->heldElsewhere.empty()) {
+        event("hold-refused:" + folder);
+        error = node->heldElsewhere;
+        return nullptr;
+    }
+    event("hold:" + folder);
+    return std::make_unique<MemoryHold>([this, folder] { event("release:" + folder); });
+}
+
+text::ReplacementOutcome MemoryFileSystem::replaceTogether(const std::vector<FileWrite>& files)
+{
+    text::ReplacementOutcome outcome;
+    outcome.reasons.resize(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Node* node = find(files[i].path);
+        const Clean c = clean(files[i].path);
+        const Node* folder = c.path.empty() ? nullptr : find(parentOf(c));
+        if (!folder || !folder->folder)
+            outcome.reasons[i] = "dossier introuvable";
+        else if (node && node->folder)
+            outcome.reasons[i] = "c'est un dossier, pas un fichier";
+        else if (node && !node->replaceError.empty())
+            outcome.reasons[i] = node->replaceError;
+    }
+    for (const std::string& reason : outcome.reasons) {
+        if (!reason.empty())
+            return outcome;
+    }
+    for (const FileWrite& file : files) {
+        event("replace:" + file.path);
+        writeFile(file.path, std::string(file.contents), clock);
+    }
+    outcome.replaced = true;
+    return outcome;
+}
+
+std::string MemoryFileSystem::copyFile(const std::string& from, const std::string& to)
+{
+    const Node* source = find(from);
+    if (!source || source->folder)
+        return "fichier introuvable";
+    if (find(to))
+        return "le fichier existe déjà";
+    event("copy:" + from + ">" + to);
+    const std::string contents = source->contents;
+    const std::int64_t modified = source->modified;
+    writeFile(to, contents, modified);
+    return {};
+}
+
+std::string MemoryFileSystem::localDateTime(std::int64_t moment)
+{
+    const std::int64_t inDay = ((moment % 86400000) + 86400000) % 86400000 / 1000;
+    char time[16] = {};
+    std::snprintf(time, sizeof time, " %02d:%02d:%02d", int(inDay / 3600), int(inDay / 60 % 60), int(inDay % 60));
+    return dayOfMoment(moment) + time;
 }
 
 void MemoryFileSystem::remove(const std::string& path)

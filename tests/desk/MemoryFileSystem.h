@@ -25,6 +25,18 @@ public:
     // What the test puts on the machine. Paths are absolute; missing parent folders are made.
     void addFolder(const std::string& folder);
     void addFile(const std::string& path, std::uint64_t size = 3, std::int64_t modified = 1);
+    /// A file with these bytes (a report, a temporary start list, a return file).
+    void writeFile(const std::string& path, const std::string& contents, std::int64_t modified = 1);
+    /// The bytes of a file; "" when there is none.
+    std::string contentsOf(const std::string& path) const;
+    /// Replacing this file fails for that reason, after the other files of its group were
+    /// written (a file another user owns, or one made immutable).
+    void failReplace(const std::string& path, const std::string& reason);
+    /// Another writer holds this folder: holding it fails for that reason.
+    void holdElsewhere(const std::string& folder, const std::string& reason);
+    void releaseElsewhere(const std::string& folder);
+    /// A program holds this file open for writing.
+    void setBeingWritten(const std::string& path, bool writing);
     /// Removes a file or a folder with everything in it.
     void remove(const std::string& path);
     /// The folder can be neither listed nor opened, for that reason (made if missing).
@@ -44,6 +56,11 @@ public:
 
     /// The clock's answer.
     std::string time = "09:00:00";
+    /// The day a moment of the clock falls on: moments are counted from midnight of day 0,
+    /// "2026-12-13"; each day after adds a day.
+    static std::string dayOfMoment(std::int64_t moment);
+    /// Where copies of the return files go; "" leaves them to the keeper's default.
+    std::string copies;
     /// The file system's clock, in the milliseconds that file times count: files made with the
     /// default time were written long before it.
     std::int64_t clock = 1000000;
@@ -86,6 +103,14 @@ public:
     }
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
+    bool isBeingWritten(const std::string& path) override;
+    std::string copiesFolder() override { return copies; }
+    text::FileRead readFile(const std::string& path) override;
+    std::optional<text::FileStamp> stamp(const std::string& path) override;
+    std::unique_ptr<FolderHold> holdFolder(const std::string& folder, std::string& error) override;
+    text::ReplacementOutcome replaceTogether(const std::vector<FileWrite>& files) override;
+    std::string copyFile(const std::string& from, const std::string& to) override;
+    std::string localDateTime(std::int64_t moment) override;
 
 private:
     struct Node {
@@ -95,6 +120,11 @@ private:
         std::int64_t modified = 0;
         std::string listError;
         std::string deleteError;
+        std::string contents;
+        std::string replaceError;
+        std::string heldElsewhere;
+        bool beingWritten = false;
+        std::uint64_t identity = 0;
         std::uint64_t made = 0; ///< listings come in the order things were made
     };
 
@@ -123,6 +153,7 @@ private:
     std::vector<std::string> m_unreadableDrives;
     std::vector<std::string> m_volumes;
     std::uint64_t m_made = 0;
+    std::uint64_t m_identities = 0;
 };
 
 } // namespace vexar::desktest

@@ -89,7 +89,7 @@ protected:
         input.returnFolder = returnFolder();
         input.starFormat = star;
         input.tempFolder = std::move(tempFolder);
-        return convertResultsReport(input, m_lists);
+        return convertResultsReport(input, m_files, m_keeper);
     }
     std::string returnFolder() const { return text::utf8FromPath(m_folder / "ret"); }
     std::string raceFile() const { return bytesOf(m_folder / "ret" / "LSTRRSLT.txt"); }
@@ -102,6 +102,8 @@ protected:
 
     ScratchFolder m_folder;
     ReturnRecordLists m_lists;
+    SystemConversionFiles m_files;
+    ReturnFileKeeper m_keeper { m_files, m_lists };
 };
 
 // ---- whole reports, both layouts, both title-block offsets

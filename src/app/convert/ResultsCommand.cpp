@@ -13,18 +13,25 @@ namespace {
 constexpr std::string_view kHelpCommand = "vexar-convert results";
 
 constexpr std::string_view kHelp
-    = "Usage : vexar-convert results --return DOSSIER [--temp DOSSIER] [--star]\n"
+    = "Usage : vexar-convert results --return DOSSIER [--temp DOSSIER] [--star] [--new]\n"
       "                              FICHIER.cl...\n"
       "Convertit les comptes rendus de résultats (*.cl), dans l'ordre donné, en\n"
       "fichiers de retour LSTRRSLT.txt (les courses) et LSTRslt.txt (les athlètes),\n"
-      "réécrits dans le dossier de retour après chaque compte rendu avec tous les\n"
-      "enregistrements de la commande. Un fichier qui ne peut pas être converti est\n"
+      "réécrits dans le dossier de retour après chaque compte rendu. Les fichiers de\n"
+      "retour écrits le jour même sont continués : leurs courses sont gardées, et une\n"
+      "course convertie de nouveau (même épreuve, tour et série) remplace la sienne là\n"
+      "où elle est. Des fichiers d'un jour précédent, ou qui ne sont pas des fichiers\n"
+      "de retour, sont d'abord copiés dans DOSSIER/sauvegardes, puis recommencés. Un\n"
+      "seul programme écrit à la fois dans le dossier de retour (fichier ~vexar.lock) ;\n"
+      "un autre l'attend jusqu'à 10 s. Un fichier qui ne peut pas être converti est\n"
       "signalé ; la commande passe au suivant.\n"
       "\n"
       "  --return DOSSIER  dossier des fichiers de retour (obligatoire)\n"
       "  --temp DOSSIER    dossier des fichiers temporaires de liste de départ, d'où\n"
       "                    sont repris l'épreuve, le tour et la série des courses\n"
       "  --star            disposition de la caméra STAR (sinon Lumiscope)\n"
+      "  --new             recommence les fichiers de retour, après en avoir copié\n"
+      "                    les anciens dans DOSSIER/sauvegardes\n"
       "  -h, --help        affiche cette aide et sort\n"
       "      --version     affiche la version et sort\n"
       "\n"
@@ -34,6 +41,7 @@ struct ResultsArguments {
     std::string returnFolder;
     std::optional<std::string> tempFolder;
     bool starFormat = false;
+    bool startAfresh = false;
     std::vector<std::string> files;
 };
 
@@ -55,6 +63,8 @@ std::optional<int> parseArguments(
             target = args[++i];
         } else if (arg == "--star") {
             parsed.starFormat = true;
+        } else if (arg == "--new") {
+            parsed.startAfresh = true;
         } else if (answerInformationOption(arg, kHelp, out)) {
             return kSuccess;
         } else if (arg.starts_with("-") && arg != "-") {
@@ -88,6 +98,11 @@ void warnAboutTemporaryFolder(const std::string& folder, std::ostream& err)
     }
 }
 
+std::string counted(std::size_t count, const char* singular, const char* plural)
+{
+    return std::to_string(count) + ' ' + (count <= 1 ? singular : plural);
+}
+
 } // namespace
 
 int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -99,8 +114,12 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (arguments.tempFolder)
         warnAboutTemporaryFolder(*arguments.tempFolder, err);
 
-    // One session: the records accumulate from file to file, as successive manual conversions.
+    // The records accumulate from file to file, over what the return folder holds already.
+    results::SystemConversionFiles files;
     results::ReturnRecordLists lists;
+    results::ReturnFileKeeper keeper(files, lists);
+    if (arguments.startAfresh)
+        keeper.startAfresh();
     int status = kSuccess;
     for (const std::string& file : arguments.files) {
         results::ResultsConversionInput input;
@@ -110,12 +129,18 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         input.starFormat = arguments.starFormat;
         input.tempFolder = arguments.tempFolder;
         input.returnFolderText = results::ReturnFolderText::AsGiven;
-        const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
+        const results::ResultsConversionResult result = results::convertResultsReport(input, files, keeper);
         for (const std::string& warning : result.warnings)
             err << oneLine(file) << " : avertissement : " << oneLine(warning) << "\n";
+        for (const std::string& notice : result.notices)
+            out << oneLine(notice) << "\n";
         if (result.ok()) {
-            out << oneLine(file) << " : " << result.raceRecordsAdded << " course(s), "
-                << result.athleteRecordsAdded << " athlète(s)\n";
+            out << oneLine(file) << " : " << counted(result.raceRecordsAdded, "course", "courses") << ", "
+                << counted(result.athleteRecordsAdded, "athlète", "athlètes");
+            if (result.splice.replaced)
+                out << " (remplacent " << counted(result.splice.athletesBefore, "athlète", "athlètes")
+                    << " de la même course)";
+            out << "\n";
         } else {
             err << oneLine(file) << " : " << oneLine(result.failure) << "\n";
             status = kFailure;
