@@ -3,6 +3,7 @@
 #include "text/Encoding.h"
 #include "text/Spaces.h"
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -56,8 +57,9 @@ void ReturnFileKeeper::rememberRaces()
 {
     m_present.clear();
     for (const auto* list : { &m_lists.raceRecords, &m_lists.athleteRecords }) {
-        for (const std::string& record : *list) {
-            if (const std::string_view key = raceKeyOf(record); !key.empty())
+        // the header comes first, and names no race
+        for (std::size_t i = 1; i < list->size(); ++i) {
+            if (const std::string_view key = raceKeyOf((*list)[i]); !key.empty())
                 m_present.emplace(key);
         }
     }
@@ -213,7 +215,7 @@ ReturnFileKeeper::Outcome ReturnFileKeeper::write(std::string_view folder, Retur
             (i == 0 ? found.raceRecords : found.athleteRecords) = std::move(*records);
         }
 
-        std::int64_t lastWritten = 0;
+        std::int64_t lastWritten = std::numeric_limits<std::int64_t>::min();
         for (const auto& stamp : stamps) {
             if (stamp)
                 lastWritten = std::max(lastWritten, stamp->modified);
@@ -330,7 +332,7 @@ std::string ReturnFileKeeper::describe(std::string_view folder, ReturnFolderText
         return {};
     const std::string* files[2] = { &paths.race, &paths.athletes };
     ReturnRecordLists found;
-    std::int64_t lastWritten = 0;
+    std::int64_t lastWritten = std::numeric_limits<std::int64_t>::min();
     bool any = false;
     for (std::size_t i = 0; i < 2; ++i) {
         const std::optional<text::FileStamp> stamp = m_files.stamp(*files[i]);
@@ -347,7 +349,8 @@ std::string ReturnFileKeeper::describe(std::string_view folder, ReturnFolderText
                 + " n'est pas un fichier de retour : la prochaine conversion en garde une copie et le remplace";
         (i == 0 ? found.raceRecords : found.athleteRecords) = std::move(*records);
     }
-    if (!any)
+    // files that hold no record have nothing to keep
+    if (!any || recordsIn(found.raceRecords) + recordsIn(found.athleteRecords) == 0)
         return {};
     const std::string writtenOn = dayOf(m_files.localDateTime(lastWritten));
     std::string text = "Fichiers de retour dans " + inQuotes(text::shownPath(paths.folder)) + " : " + countsOf(found);

@@ -56,14 +56,15 @@ TEST_F(AutomaticMode, TheFirstLookComesAfterFourSecondsThenEverySecondAcrossStop
 TEST_F(AutomaticMode, ATickShowsTheTimeOfItsLook)
 {
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     m.view.clear();
     m.fs.time = "14:32:07";
 
     m.desk().timerTicked();
 
     EXPECT_EQ(m.value(Element::Heure), "14:32:07");
-    // Nothing new: the period, the clock, nothing else.
-    EXPECT_EQ(m.view.dump(), "Timer1 Heure");
+    // Nothing new, the period already a second's: the clock, nothing else.
+    EXPECT_EQ(m.view.dump(), "Heure");
 }
 
 TEST_F(AutomaticMode, CaptionsAndWaitingTextsOfEveryChangeOfState)
@@ -99,19 +100,24 @@ TEST_F(AutomaticMode, CaptionsAndWaitingTextsOfEveryChangeOfState)
     shows(kRunning, "09:00:00", true, "start after a manual conversion");
 }
 
-TEST_F(AutomaticMode, StartingSelectsTheFirstReportThenSweepsThenRereadsTheReturnFile)
+TEST_F(AutomaticMode, StartingSelectsTheFirstReportAndTheFirstTickConvertsTheReportsFoundStill)
 {
     m.view.clear();
 
     m.desk().fonctionautoClicked();
 
-    // The first entry is chosen as a click on it; the sweep then names each report in turn.
-    EXPECT_EQ(m.view.history(Element::NomFic3), (std::vector<std::string> { "R12.cl", "R13.cl" }));
+    // The first entry is chosen as a click on it; the start's look is each report's first.
+    EXPECT_EQ(m.view.history(Element::NomFic3), (std::vector<std::string> { "R12.cl" }));
+    EXPECT_EQ(m.view.history(Element::List2), std::vector<std::string>());
+    EXPECT_EQ(m.s().Fichier2.selectedName(), "R12.cl");
+    EXPECT_EQ(m.view.dump(), "Timer1 fonctionauto Heure Fichier2 NomFic2 NomFic3");
+
+    // The first tick is the second look: the sweep names each report in turn.
+    m.view.clear();
+    m.desk().timerTicked();
+    EXPECT_EQ(m.view.history(Element::NomFic3), (std::vector<std::string> { "R13.cl" }));
     EXPECT_EQ(m.view.history(Element::List2), (std::vector<std::string> { "R12.cl", "R12.cl,R13.cl" }));
     EXPECT_EQ(m.value(Element::NomFic2), R"(D:\Res\R13.cl)");
-    EXPECT_EQ(m.s().Fichier2.selectedName(), "R12.cl");
-    const std::string dump = m.view.dump();
-    EXPECT_EQ(dump.rfind("Timer1 fonctionauto Heure Fichier2 NomFic2 NomFic3 List2", 0), 0u) << dump;
 }
 
 TEST_F(AutomaticMode, AnEmptyResultsFolderStillStartsTheMode)
@@ -130,6 +136,7 @@ TEST_F(AutomaticMode, AtADriveRootTheSweepPutsASecondSeparatorIn)
     m.open(Element::Repertoire2, R"(D:\)");
 
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
 
     EXPECT_EQ(m.view.history(Element::NomFic2).back(), R"(D:\\R12.cl)");
     EXPECT_EQ(m.value(Element::NomFic3), "R12.cl");
@@ -138,8 +145,9 @@ TEST_F(AutomaticMode, AtADriveRootTheSweepPutsASecondSeparatorIn)
 
 TEST_F(AutomaticMode, ReportsAreRecordedBeforeTheirConversionAndAFailedOneIsNotTriedAgain)
 {
-    // Held in memory only: the conversion cannot read the reports, and says so.
+    // Reports of three spaces: the conversion cannot read a race from them, and says so.
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     ASSERT_EQ(m.value(Element::List2), "R12.cl,R13.cl");
     const std::string failure = m.value(Element::statusLine);
     EXPECT_EQ(failure.rfind("R13.cl : ", 0), 0u) << failure;
@@ -155,6 +163,7 @@ TEST_F(AutomaticMode, ReportsAreRecordedBeforeTheirConversionAndAFailedOneIsNotT
 TEST_F(AutomaticMode, AnUnreadableResultsFolderIsReportedOnceAndAgainWhenItIsBack)
 {
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     m.fs.failListing(R"(D:\Res)",
         "lecture du dossier refus\xC3\xA9"
         "e");
@@ -197,10 +206,9 @@ TEST_P(ManualConversionWithoutReport, SaysSoAndTheProgramGoesOn)
     m.desk().cllifClicked();
 
     EXPECT_EQ(m.value(Element::statusLine), GetParam().status);
-    // The run puts the header first in the empty lists before it finds no report.
-    EXPECT_EQ(m.s().records.raceRecords, std::vector<std::string> { std::string(results::recordHeader()) });
-    EXPECT_EQ(
-        m.s().records.athleteRecords, std::vector<std::string> { std::string(results::recordHeader()) });
+    // Nothing to convert puts nothing in the lists.
+    EXPECT_EQ(m.s().records.raceRecords, std::vector<std::string>());
+    EXPECT_EQ(m.s().records.athleteRecords, std::vector<std::string>());
     EXPECT_EQ(m.value(Element::fonctionauto), kStoppedByHand);
 
     m.desk().fonctionautoClicked();
@@ -256,6 +264,7 @@ struct ResetCase {
     bool clickReturnFileFirst; // Flif without its separator
     std::string events; // the deletions asked, in order
     std::string status;
+    const char* goneBeforeReset = nullptr; // deleted by someone else after the list was drawn
 };
 
 // The file system's deletions among the words of a dump.
@@ -270,7 +279,8 @@ std::string removals(const std::string& dump)
     return found;
 }
 
-const std::string kAfresh = "Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence";
+const std::string kAfresh = "Fichiers de retour effacés : la prochaine conversion les recommence (copie dans « "
+                            "E:\\Ret\\sauvegardes\\2026-12-13_00-16-40 »)";
 
 class ReturnFilesReset : public ::testing::TestWithParam<ResetCase> { };
 
@@ -283,9 +293,16 @@ TEST_P(ReturnFilesReset, DeletesBothFilesInOrderAndEmptiesTheRecords)
         m.fs.addFile(std::string(R"(E:\Ret\)") + name);
     if (c.undeletable)
         m.fs.failDelete(std::string(R"(E:\Ret\)") + c.undeletable, "fichier en cours d'utilisation");
+    m.fs.writeFile(R"(D:\Res\12F1JUM.cl)", fixture("results/lumiscope-indented-start-line.cl"));
     m.startUp();
-    m.desk().cllifClicked(); // leaves the record header in both lists
-    ASSERT_EQ(m.value(Element::List1), "1");
+    // records in the lists, none written: the return folder is busy for that conversion
+    m.fs.holdElsewhere(R"(E:\Ret)", "occupé");
+    m.clickFile(Element::Fichier2, "12F1JUM.cl");
+    m.desk().cllifClicked();
+    m.fs.releaseElsewhere(R"(E:\Ret)");
+    ASSERT_EQ(m.value(Element::List1), "2") << m.value(Element::statusLine);
+    if (c.goneBeforeReset)
+        m.fs.remove(std::string(R"(E:\Ret\)") + c.goneBeforeReset);
     if (c.clickReturnFileFirst)
         m.clickFile(Element::Filelif, "LSTRRSLT.txt");
     m.view.clear();
@@ -309,17 +326,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnFilesReset,
             R"(remove:E:\Ret\LSTRRSLT.txt remove:E:\Ret\LSTRslt.txt)", kAfresh },
         ResetCase { "AthletesFileMissing", { "LSTRRSLT.txt", "R.txt" }, nullptr, false,
             R"(remove:E:\Ret\\LSTRRSLT.txt)", kAfresh },
+        // either file gone since the list was drawn: the other one still goes
+        ResetCase { "RaceFileGoneSinceListed", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, nullptr, false,
+            R"(remove:E:\Ret\\LSTRslt.txt)", kAfresh, "LSTRRSLT.txt" },
+        ResetCase { "AthletesFileGoneSinceListed", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, nullptr, false,
+            R"(remove:E:\Ret\\LSTRRSLT.txt)", kAfresh, "LSTRslt.txt" },
         // a file that stays is said; the other goes all the same
         ResetCase { "RaceFileInUse", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, "LSTRRSLT.txt", false,
             R"(remove:E:\Ret\\LSTRRSLT.txt remove:E:\Ret\\LSTRslt.txt)",
-            "Fichiers de retour non effac\xC3\xA9s : LSTRRSLT.txt : fichier en cours d'utilisation (la "
-            "prochaine "
-            "conversion les remplace)" },
+            "Fichiers de retour non effacés : LSTRRSLT.txt : fichier en cours d'utilisation (copie dans « "
+            "E:\\Ret\\sauvegardes\\2026-12-13_00-16-40 ») (la prochaine conversion les remplace)" },
         ResetCase { "AthletesFileInUse", { "LSTRRSLT.txt", "LSTRslt.txt", "R.txt" }, "LSTRslt.txt", false,
             R"(remove:E:\Ret\\LSTRRSLT.txt remove:E:\Ret\\LSTRslt.txt)",
-            "Fichiers de retour non effac\xC3\xA9s : LSTRslt.txt : fichier en cours d'utilisation (la "
-            "prochaine "
-            "conversion les remplace)" }),
+            "Fichiers de retour non effacés : LSTRslt.txt : fichier en cours d'utilisation (copie dans « "
+            "E:\\Ret\\sauvegardes\\2026-12-13_00-16-40 ») (la prochaine conversion les remplace)" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReturnFilesResetNoFolder, WithNoReturnFolderChosenNothingIsDeleted)
@@ -337,17 +357,18 @@ TEST(ReturnFilesResetNoFolder, WithNoReturnFolderChosenNothingIsDeleted)
     EXPECT_EQ(removals(m.view.dump()), "");
     EXPECT_TRUE(m.fs.exists(R"(C:\Start\LSTRRSLT.txt)"));
     EXPECT_TRUE(m.fs.exists(R"(C:\LSTRRSLT.txt)"));
-    EXPECT_EQ(m.value(Element::statusLine), kAfresh);
+    EXPECT_EQ(m.value(Element::statusLine), "Fichiers de retour effacés : la prochaine conversion les recommence");
 }
 
 TEST_F(AutomaticMode, AResetLeavesTheModeRunningAndTheConvertedNamesKept)
 {
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
 
     m.desk().fileDoubleClicked(Element::Filelif, 0);
 
     EXPECT_TRUE(m.desk().automaticModeRunning());
-    EXPECT_EQ(m.value(Element::Timer1), "on/4000");
+    EXPECT_EQ(m.value(Element::Timer1), "on/1000");
     EXPECT_EQ(m.value(Element::fonctionauto), kRunning);
     EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl");
     EXPECT_FALSE(m.fs.exists(R"(E:\Ret\LSTRRSLT.txt)"));
@@ -381,7 +402,8 @@ protected:
 TEST_F(Journal, EveryFailureAndNoticeIsALineWithItsTimeNewestFirstAndInTheDaysFile)
 {
     m.fs.time = "10:15:00";
-    m.desk().fonctionautoClicked(); // nothing in memory can be converted: three failures
+    m.desk().fonctionautoClicked();
+    m.desk().timerTicked(); // reports of three spaces cannot be converted: three failures
     m.fs.time = "10:15:09";
     m.desk().fileDoubleClicked(Element::Filelif, -1); // outside the list: nothing
     ASSERT_EQ(m.desk().state().Filelif.names.size(), 1u);
@@ -389,8 +411,9 @@ TEST_F(Journal, EveryFailureAndNoticeIsALineWithItsTimeNewestFirstAndInTheDaysFi
 
     const std::deque<std::string>& lines = m.desk().state().journal;
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(
-        lines[0], "10:15:09  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    EXPECT_EQ(lines[0],
+        "10:15:09  Fichiers de retour effacés : la prochaine conversion les recommence (copie dans « "
+        "E:\\Ret\\sauvegardes\\2026-12-13_00-16-40 »)");
     EXPECT_EQ(lines[1].substr(0, 18), "10:15:00  R14.cl :");
     EXPECT_EQ(lines[3].substr(0, 18), "10:15:00  R12.cl :");
     EXPECT_EQ(m.fs.journalLines, std::vector<std::string>(lines.rbegin(), lines.rend()))
@@ -410,6 +433,7 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
 {
     m.fs.journalError = "disque plein";
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     m.desk().cllifClicked();
 
     const std::deque<std::string>& lines = m.desk().state().journal;
@@ -429,8 +453,9 @@ TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)
 {
     m.desk().setProgressInterval(std::chrono::milliseconds(0));
     m.view.recordJournal = false;
-    m.view.clear();
     m.desk().fonctionautoClicked();
+    m.view.clear();
+    m.desk().timerTicked();
 
     std::string progress;
     for (const std::string& word : m.view.words()) {
@@ -446,6 +471,7 @@ TEST_F(Journal, NoProgressForASingleReportOrWhenTurnedOff)
     m.desk().setProgressInterval(std::nullopt);
     m.view.clear();
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     EXPECT_EQ(m.view.dump().find("progress:"), std::string::npos);
 }
 

@@ -1,6 +1,16 @@
 #include "MemoryDesk.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace vexar::desktest {
+
+std::string fixture(const std::string& relative)
+{
+    std::ifstream file(std::string(VEXAR_FIXTURES_DIR) + "/" + relative, std::ios::binary);
+    EXPECT_TRUE(file) << "no fixture " << relative;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 using desk::Element;
 

@@ -14,6 +14,9 @@
 
 namespace vexar::desktest {
 
+/// The bytes of a fixture file ("results/no-results-table.cl").
+std::string fixture(const std::string& relative);
+
 const desk::FileList& fileList(const desk::DeskState& s, desk::Element element);
 const desk::FolderList& folderList(const desk::DeskState& s, desk::Element element);
 

@@ -1,5 +1,6 @@
 #include "MemoryFileSystem.h"
 
+#include "results/ReturnRecords.h"
 #include "settings/SettingsLine.h"
 #include "text/Encoding.h"
 
@@ -168,7 +169,12 @@ void MemoryFileSystem::addFile(const std::string& path, std::uint64_t size, std:
     Node& node = make(path, false);
     node.size = size;
     node.modified = modified;
-    node.contents.assign(std::size_t(size), ' ');
+    // a return file made this way holds its record header and no record
+    const std::string name = nameOf(node);
+    if (name == "LSTRRSLT.txt" || name == "LSTRslt.txt")
+        node.contents = std::string(results::recordHeader()) + "\r\n";
+    else
+        node.contents.assign(std::size_t(size), ' ');
     node.identity = ++m_identities;
 }
 
@@ -222,7 +228,6 @@ bool MemoryFileSystem::isBeingWritten(const std::string& path)
 
 text::FileRead MemoryFileSystem::readFile(const std::string& path)
 {
-    event("read:" + path);
     const Node* node = path.empty() ? nullptr : find(path);
     if (!node)
         return { {}, "fichier introuvable" };

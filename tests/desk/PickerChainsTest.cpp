@@ -132,7 +132,8 @@ TEST_F(PickerChains, AnotherReturnFolderIsListedThenForgetsTheConvertedReports)
 {
     m.open(Element::Dirlif, R"(E:\)");
     m.open(Element::Repertoire2, R"(D:\Res)");
-    m.desk().fonctionautoClicked(); // records R12.cl and R13.cl as converted
+    m.desk().fonctionautoClicked();
+    m.desk().timerTicked(); // records R12.cl and R13.cl as converted
     m.desk().fonctionautoClicked();
     ASSERT_EQ(m.value(Element::List2), "R12.cl,R13.cl");
     m.view.clear();
@@ -272,6 +273,7 @@ TEST_F(PickerChains, AnotherDriveInTheReturnChainForgetsTheConvertedReports)
 {
     m.open(Element::Repertoire2, R"(D:\Res)");
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     ASSERT_EQ(m.value(Element::List2), "R12.cl,R13.cl");
 
     m.desk().driveChosen(Element::Drivelif, "e:");
@@ -437,6 +439,7 @@ TEST_F(PosixVolumes, TheRootKeepsItsSingleSeparatorAndTheSweepPutsASecondIn)
     EXPECT_EQ(m.value(Element::NomFic2), "/R1.cl");
 
     m.desk().fonctionautoClicked();
+    m.desk().timerTicked();
     EXPECT_EQ(m.view.history(Element::NomFic2).back(), "//R1.cl");
 }
 
