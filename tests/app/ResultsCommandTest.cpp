@@ -158,10 +158,77 @@ TEST_F(ResultsCommand, ReturnFolderThatCannotBeWrittenFails)
     const std::string file = report("no-results-table.cl", "1010203.cl");
     const CommandRun run = this->run({ "--return", (m_root / "gone").string(), file });
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, StartsWith(file + " : le fichier de retour"));
-    EXPECT_THAT(run.err, HasSubstr("LSTRRSLT.txt"));
-    EXPECT_THAT(run.err, HasSubstr("LSTRslt.txt"));
+    EXPECT_EQ(run.err,
+        file + " : les fichiers de retour de « " + (m_root / "gone").string()
+            + " » ne sont pas écrits : fichier ou dossier introuvable\n");
 }
+
+// ---- the meeting's record: continued, replaced, set aside
+
+TEST_F(ResultsCommand, ContinuesTheDaysFilesAndReplacesARaceNamedAgain)
+{
+    const std::string first = report("no-results-table.cl", "1010203.cl");
+    const std::string second = report("lumiscope-indented-start-line.cl", "12F1JUM.cl");
+    ASSERT_EQ(run({ "--return", returnFolder(), first }).status, 0);
+
+    // a second command the same day continues the files; a report named twice keeps one race
+    const CommandRun again = run({ "--return", returnFolder(), second, second, first });
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(raceFile(),
+        kHeader + "10;10;203;;;NC;NC;;Official;\r\n"
+            + "12;F1;F1JUM;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;\r\n");
+    EXPECT_THAT(again.out, HasSubstr(second + " : 1 course, 6 athlètes (remplacent 6 athlètes de la même course)"));
+    EXPECT_THAT(again.out, HasSubstr("écrits aujourd'hui, continués : 1 course, 0 athlète"));
+
+    // --new keeps a copy, then starts afresh
+    const CommandRun fresh = run({ "--return", returnFolder(), "--new", first });
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(raceFile(), kHeader + "10;10;203;;;NC;NC;;Official;\r\n");
+    std::size_t copies = 0;
+    for (const auto& entry : fs::directory_iterator(m_root / "ret" / "sauvegardes"))
+        copies += fs::exists(entry.path() / "LSTRslt.txt");
+    EXPECT_EQ(copies, 1u);
+}
+
+#ifndef _WIN32
+// Two commands writing into one return folder at once take turns: every race is there once,
+// and both files hold the same races.
+TEST_F(ResultsCommand, TwoWritersAtOnceKeepEveryRaceOnceInBothFiles)
+{
+    std::string shell = "cd '" + m_root.string() + "' && ";
+    for (const char* writer : { "A", "B" }) {
+        std::string files;
+        for (int i = 0; i < 50; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "1%s%05d.cl", writer, i);
+            report(writer[0] == 'A' ? "no-results-table.cl" : "lumiscope-indented-start-line.cl", name);
+            files += std::string(" in/") + name;
+        }
+        shell += "'" + std::string(VEXAR_CONVERT) + "' results --return ret" + files + " >/dev/null 2>>errors & ";
+    }
+    shell += "wait";
+    ASSERT_EQ(std::system(shell.c_str()), 0);
+    EXPECT_EQ(readAll(m_root / "errors"), "");
+
+    std::vector<std::string> races;
+    std::istringstream raceLines(raceFile());
+    for (std::string line; std::getline(raceLines, line);)
+        races.push_back(line.substr(0, line.find(';', line.find(';', line.find(';') + 1) + 1) + 1));
+    ASSERT_EQ(races.size(), 101u);
+    std::sort(races.begin() + 1, races.end());
+    EXPECT_EQ(std::adjacent_find(races.begin() + 1, races.end()), races.end()) << "a race twice";
+    std::size_t athletes = 0;
+    std::istringstream athleteLines(athleteFile());
+    for (std::string line; std::getline(athleteLines, line);) {
+        if (line.rfind("Event;", 0) == 0)
+            continue;
+        ++athletes;
+        const std::string race = line.substr(0, line.find(';', line.find(';', line.find(';') + 1) + 1) + 1);
+        EXPECT_TRUE(std::binary_search(races.begin() + 1, races.end(), race)) << line;
+    }
+    EXPECT_EQ(athletes, 50u * 6u);
+}
+#endif
 
 // Folders are used exactly as given: " ret" is not "ret".
 TEST_F(ResultsCommand, ReturnFolderWithALeadingSpaceIsUsedAsGiven)
@@ -203,7 +270,7 @@ TEST_F(ResultsCommand, Utf8ReportIsConvertedWithAWarning)
             + " : avertissement : fichier lu en UTF-8 : 2 caractères que Windows-1252 ne peut pas écrire "
               "sont "
               "devenus « ? »\n");
-    EXPECT_EQ(run.out, file + " : 1 course(s), 6 athlète(s)\n");
+    EXPECT_EQ(run.out, file + " : 1 course, 6 athlètes\n");
     EXPECT_THAT(raceFile(), HasSubstr("\r\n12;F1;F1JUM;D\xE9part : 14:;"));
 }
 

@@ -193,6 +193,7 @@ TEST_F(ConversionRuns, StartConvertsEveryReportInNameOrderAndNamesTheLast)
     desk::Desk& d = openMeeting();
 
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     expectReturnFilesAsExpected();
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB, kRaceC }));
@@ -212,6 +213,7 @@ TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTim
     dropReport("10A0001.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
     ASSERT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA }));
     // Any rewrite would replace this.
     ASSERT_EQ(text::replaceFile(m_scratch / "back" / "LSTRRSLT.txt", "untouched"), "");
@@ -223,7 +225,7 @@ TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTim
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), "untouched");
     EXPECT_EQ(s().records.raceRecords.size(), 2u);
     EXPECT_EQ(value(Element::Heure), "14:32:07");
-    EXPECT_EQ(m_view.dump(), "Timer1 Heure");
+    EXPECT_EQ(m_view.dump(), "Heure");
 }
 
 TEST_F(ConversionRuns, TwoReportsArrivingBetweenTicksAreConvertedInNameOrderOnceStill)
@@ -231,6 +233,7 @@ TEST_F(ConversionRuns, TwoReportsArrivingBetweenTicksAreConvertedInNameOrderOnce
     dropReport("10B0002.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     // One sorts before the converted report, the other after it. The first look finds them new;
     // the next, unchanged, converts them.
@@ -254,6 +257,7 @@ TEST_F(ConversionRuns, AnotherReturnFolderGetsEveryReportConvertedAgain)
     dropReport("10B0002.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     openReturnSubfolder("..");
     openReturnSubfolder("back2");
@@ -276,6 +280,7 @@ TEST_F(ConversionRuns, AReportLeavingTheFolderMakesNothingConvertedTwice)
         dropReport(name);
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     std::filesystem::remove(m_scratch / "meet" / "10B0002.cl");
     d.timerTicked();
@@ -297,6 +302,7 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
     desk::Desk& d = openMeeting();
 
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceC }));
     // Newest first: the report after it converted, the failure, the report before it.
@@ -317,7 +323,7 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
 
 // ---- the manual conversion -----------------------------------------------------------------------
 
-TEST_F(ConversionRuns, TheSameReportTwiceByHandGivesItsRecordsTwice)
+TEST_F(ConversionRuns, TheSameReportTwiceByHandReplacesItsRecords)
 {
     dropReport("2010101.cl", "lumiscope-indented-start-line.cl");
     expectConverted("2010101.cl");
@@ -331,7 +337,7 @@ TEST_F(ConversionRuns, TheSameReportTwiceByHandGivesItsRecordsTwice)
     d.cllifClicked();
 
     expectReturnFilesAsExpected();
-    EXPECT_EQ(s().records.athleteRecords.size(), 13u);
+    EXPECT_EQ(s().records.athleteRecords.size(), 7u);
     EXPECT_EQ(value(Element::List2), "") << "a report converted by hand is not recorded";
     // The lists hold what the files hold.
     EXPECT_EQ(crLf(s().records.raceRecords), returnFile("LSTRRSLT.txt"));
@@ -343,6 +349,7 @@ TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConve
     dropReport("10A0001.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
     dropReport("10B0002.cl");
     // A single click on the folder list shows the new report.
     d.folderClicked(Element::Repertoire2, 0);
@@ -352,15 +359,16 @@ TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConve
 
     EXPECT_EQ(value(Element::fonctionauto), " &Marche ");
     EXPECT_EQ(value(Element::Heure), " En Attente ");
-    EXPECT_EQ(value(Element::Timer1), "off/4000");
+    EXPECT_EQ(value(Element::Timer1), "off/1000");
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB }));
     EXPECT_EQ(value(Element::List2), "10A0001.cl");
     EXPECT_EQ(value(Element::statusLine),
         "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour B0, s\xC3\xA9rie 002)");
 
     d.fonctionautoClicked();
+    d.timerTicked();
     EXPECT_TRUE(d.automaticModeRunning());
-    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB, kRaceB }));
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB })) << "its race replaced, not repeated";
     EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl");
 }
 
@@ -383,8 +391,12 @@ TEST_F(ConversionRuns, AResetStartsTheReturnFilesAfresh)
     EXPECT_TRUE(s().records.raceRecords.empty());
     EXPECT_TRUE(s().records.athleteRecords.empty());
     EXPECT_EQ(s().Filelif.names, std::vector<std::string>()) << "the deleted return file has left the list";
-    EXPECT_EQ(value(Element::statusLine),
-        "Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    EXPECT_EQ(value(Element::statusLine).rfind("Fichiers de retour effacés : la prochaine conversion les "
+                                               "recommence (copie dans « "
+            + at("back") + m_sep + "sauvegardes" + m_sep,
+                  0),
+        0u)
+        << value(Element::statusLine);
 
     // The next run writes the header and its own records only.
     d.fileClicked(Element::Fichier2, row(Element::Fichier2, "2010101.cl"));
@@ -398,11 +410,12 @@ TEST_F(ConversionRuns, AResetWhileTheModeRunsLeavesItRunningAndTheNextReportStar
     dropReport("10A0001.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     d.fileDoubleClicked(Element::Filelif, 0);
 
     EXPECT_TRUE(d.automaticModeRunning());
-    EXPECT_EQ(value(Element::Timer1), "on/4000");
+    EXPECT_EQ(value(Element::Timer1), "on/1000");
     EXPECT_EQ(value(Element::List2), "10A0001.cl");
     EXPECT_FALSE(returnFileThere("LSTRRSLT.txt"));
     EXPECT_FALSE(returnFileThere("LSTRslt.txt"));
@@ -424,6 +437,7 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
     m_fs.time = "11:02:03";
 
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
 
     ASSERT_EQ(s().journal.size(), 2u);
     EXPECT_EQ(s().journal[0],
@@ -435,13 +449,13 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
     EXPECT_EQ(m_fs.journalLines, std::vector<std::string>(s().journal.rbegin(), s().journal.rend()));
     EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes");
 
-    d.cllifClicked(); // the last one again, by hand
-    EXPECT_EQ(value(Element::returnCounts), "3 courses, 12 athl\xC3\xA8tes");
+    d.cllifClicked(); // the last one again, by hand: its race is replaced
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes");
 
     d.fileDoubleClicked(Element::Filelif, 0);
-    EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athl\xC3\xA8te");
-    EXPECT_EQ(s().journal[0],
-        "11:02:03  Fichiers de retour effac\xC3\xA9s : la prochaine conversion les recommence");
+    EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athlète");
+    EXPECT_EQ(s().journal[0].rfind("11:02:03  Fichiers de retour effacés : la prochaine conversion les recommence", 0),
+        0u);
 }
 
 // ---- reports still being written --------------------------------------------------------------
@@ -509,6 +523,7 @@ TEST_F(ReportsBeingWritten, AFailedReportIsTriedAgainOnlyOnceItHasChanged)
     dropReport("30A0001.cl", "title-block-ends-early.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
     ASSERT_EQ(value(Element::statusLine).substr(0, 12), "30A0001.cl :");
 
     m_view.clear();
@@ -520,7 +535,7 @@ TEST_F(ReportsBeingWritten, AFailedReportIsTriedAgainOnlyOnceItHasChanged)
     // The timing operator saves the race again, whole this time.
     dropReport("30A0001.cl");
     d.timerTicked();
-    EXPECT_EQ(value(Element::List2), "") << "it waits until it is still";
+    EXPECT_EQ(value(Element::statusLine).substr(0, 12), "30A0001.cl :") << "it waits until it is still";
     d.timerTicked();
 
     expectConverted("30A0001.cl");
@@ -528,25 +543,26 @@ TEST_F(ReportsBeingWritten, AFailedReportIsTriedAgainOnlyOnceItHasChanged)
     EXPECT_EQ(value(Element::List2), "30A0001.cl");
 }
 
-TEST_F(ReportsBeingWritten, AConvertedReportThatChangesIsToldOnceAndNotConvertedAgain)
+TEST_F(ReportsBeingWritten, AConvertedReportThatChangesReplacesItsRaceOnceStillAgain)
 {
     dropReport("10A0001.cl");
     desk::Desk& d = openMeeting();
     d.fonctionautoClicked();
+    d.timerTicked(); // the second look at the reports found at the start
     expectConverted("10A0001.cl");
     ASSERT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA }));
 
     std::ofstream(m_scratch / "meet" / "10A0001.cl", std::ios::binary | std::ios::app) << "\r\n";
     d.timerTicked();
-    EXPECT_EQ(value(Element::statusLine),
-        "10A0001.cl a chang\xC3\xA9 apr\xC3\xA8s sa conversion : il n'est pas converti une seconde fois "
-        "(\xC2\xAB Conv. cl -> txt \xC2\xBB le convertit \xC3\xA0 la demande)");
+    EXPECT_EQ(value(Element::statusLine).find("a changé"), std::string::npos) << "not while it may still change";
+    d.timerTicked();
+    EXPECT_EQ(value(Element::statusLine), "10A0001.cl a changé : ses résultats sont remplacés (0 athlète, avant 0) (épreuve 10, tour A0, "
+              "série 001)");
 
     m_view.clear();
     d.timerTicked();
     d.timerTicked();
-    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos)
-        << "told more than once: " << m_view.dump();
+    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos) << "converted more than once: " << m_view.dump();
     expectReturnFilesAsExpected();
     EXPECT_EQ(s().records.raceRecords.size(), 2u);
 }

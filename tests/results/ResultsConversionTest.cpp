@@ -228,19 +228,20 @@ TEST_F(Conversion, FileNameCannotReachOutsideTheTemporaryFolder)
 
 // ---- accumulation over runs
 
-TEST_F(Conversion, RunsAccumulateInOrderUnderOneHeader)
+TEST_F(Conversion, RunsAccumulateInOrderUnderOneHeaderAndARaceConvertedAgainKeepsItsPlace)
 {
     ASSERT_TRUE(convert(fixture("no-results-table.cl"), "1010203.cl").ok());
     ASSERT_TRUE(convert(fixture("lumiscope-indented-start-line.cl"), "12F1JUM.cl").ok());
-    ASSERT_TRUE(convert(fixture("no-results-table.cl"), "1010203.cl").ok());
+    const ResultsConversionResult again = convert(fixture("no-results-table.cl"), "1010203.cl");
+    ASSERT_TRUE(again.ok()) << again.failure;
+    EXPECT_TRUE(again.splice.replaced);
     EXPECT_EQ(raceFile(),
         crLf({ kHeader, "10;10;203;;;NC;NC;;Official;",
-            "12;F1;F1JUM;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;",
-            "10;10;203;;;NC;NC;;Official;" }));
+            "12;F1;F1JUM;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;" }));
     EXPECT_EQ(athleteFile(), crLf(lines({ kHeader }, prefixed("12;F1;F1JUM;", kLumiscopeAthletes))));
 
-    // clearing the lists starts the files afresh at the next run
-    m_lists = {};
+    // a reset starts the files afresh at the next run
+    m_keeper.reset(returnFolder(), ReturnFolderText::AsGiven);
     ASSERT_TRUE(convert(fixture("no-results-table.cl"), "1010203.cl").ok());
     EXPECT_EQ(raceFile(), crLf({ kHeader, "10;10;203;;;NC;NC;;Official;" }));
     EXPECT_EQ(athleteFile(), crLf({ kHeader }));
@@ -250,9 +251,8 @@ TEST_F(Conversion, ReturnFileThatCannotBeWrittenIsReportedAndItsRecordsWaitForTh
 {
     fs::remove(m_folder / "ret");
     const ResultsConversionResult failed = convert(fixture("no-results-table.cl"), "1010203.cl");
-    EXPECT_FALSE(failed.ok());
-    EXPECT_NE(failed.failure.find("LSTRRSLT.txt"), std::string::npos) << failed.failure;
-    EXPECT_NE(failed.failure.find("LSTRslt.txt"), std::string::npos) << failed.failure;
+    EXPECT_EQ(failed.failure,
+        "les fichiers de retour de « " + returnFolder() + " » ne sont pas écrits : fichier ou dossier introuvable");
     EXPECT_TRUE(failed.titleBlockEnded);
     EXPECT_EQ(m_lists.raceRecords.size(), 2u);
 
@@ -282,7 +282,7 @@ TEST_P(ConversionFailure, EndsTheRunWithItsReasonAndWritesNothing)
     EXPECT_EQ(result.failure, c.reason);
     EXPECT_FALSE(result.titleBlockEnded);
     EXPECT_FALSE(returnFilesExist());
-    EXPECT_EQ(m_lists.raceRecords, std::vector<std::string> { kHeader });
+    EXPECT_EQ(m_lists.raceRecords, std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionFailure,
@@ -310,8 +310,8 @@ TEST_F(Conversion, NoFileChosen)
 {
     const ResultsConversionResult result = convertAt("", "1010203.cl");
     EXPECT_EQ(result.failure, "aucun fichier de résultats choisi");
-    EXPECT_EQ(m_lists.raceRecords, std::vector<std::string> { kHeader });
-    EXPECT_EQ(m_lists.athleteRecords, std::vector<std::string> { kHeader });
+    EXPECT_EQ(m_lists.raceRecords, std::vector<std::string>());
+    EXPECT_EQ(m_lists.athleteRecords, std::vector<std::string>());
     EXPECT_FALSE(returnFilesExist());
 }
 
