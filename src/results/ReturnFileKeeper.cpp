@@ -223,6 +223,7 @@ ReturnFileKeeper::Outcome ReturnFileKeeper::write(std::string_view folder, Retur
         const std::string writtenOn = dayOf(m_files.localDateTime(lastWritten));
         const bool today = writtenOn == dayOf(m_files.localDateTime(m_files.now()));
         if (returnFiles && !m_afresh && (sameFolder || today)) {
+            const std::string heldThere = countsOf(found);
             const std::size_t racesBefore = m_present.size();
             takeIn(std::move(found));
             outcome.listsReplaced = true;
@@ -234,7 +235,7 @@ ReturnFileKeeper::Outcome ReturnFileKeeper::write(std::string_view folder, Retur
                     + " de plus)");
             } else {
                 outcome.notices.push_back("Fichiers de retour de " + inQuotes(text::shownPath(paths.folder))
-                    + ", écrits aujourd'hui, continués : " + countsOf(m_lists));
+                    + ", écrits aujourd'hui, continués : " + heldThere + " repris");
             }
         } else {
             std::string where;

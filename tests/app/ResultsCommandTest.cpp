@@ -178,7 +178,7 @@ TEST_F(ResultsCommand, ContinuesTheDaysFilesAndReplacesARaceNamedAgain)
         kHeader + "10;10;203;;;NC;NC;;Official;\r\n"
             + "12;F1;F1JUM;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;\r\n");
     EXPECT_THAT(again.out, HasSubstr(second + " : 1 course, 6 athlètes (remplacent 6 athlètes de la même course)"));
-    EXPECT_THAT(again.out, HasSubstr("écrits aujourd'hui, continués : 1 course, 0 athlète"));
+    EXPECT_THAT(again.out, HasSubstr("écrits aujourd'hui, continués : 1 course, 0 athlète repris"));
 
     // --new keeps a copy, then starts afresh
     const CommandRun fresh = run({ "--return", returnFolder(), "--new", first });
@@ -195,7 +195,7 @@ TEST_F(ResultsCommand, ContinuesTheDaysFilesAndReplacesARaceNamedAgain)
 // and both files hold the same races.
 TEST_F(ResultsCommand, TwoWritersAtOnceKeepEveryRaceOnceInBothFiles)
 {
-    std::string shell = "cd '" + m_root.string() + "' && ";
+    std::string shell = "cd '" + m_root.string() + "' && { ";
     for (const char* writer : { "A", "B" }) {
         std::string files;
         for (int i = 0; i < 50; ++i) {
@@ -206,7 +206,7 @@ TEST_F(ResultsCommand, TwoWritersAtOnceKeepEveryRaceOnceInBothFiles)
         }
         shell += "'" + std::string(VEXAR_CONVERT) + "' results --return ret" + files + " >/dev/null 2>>errors & ";
     }
-    shell += "wait";
+    shell += "wait; }";
     ASSERT_EQ(std::system(shell.c_str()), 0);
     EXPECT_EQ(readAll(m_root / "errors"), "");
 

@@ -228,7 +228,7 @@ TEST_F(ReturnFiles, ARestartTheSameDayContinuesTheFiles)
     EXPECT_EQ(races().size(), 3u);
     EXPECT_EQ(athletes().size(), 8u);
     EXPECT_EQ(races()[1].rfind("7;F;2;", 0), 0u);
-    EXPECT_NE(journal().find("Fichiers de retour de « /ret/ », écrits aujourd'hui, continués : 2 courses, 7 athlètes"),
+    EXPECT_NE(journal().find("Fichiers de retour de « /ret/ », écrits aujourd'hui, continués : 1 course, 1 athlète repris"),
         std::string::npos)
         << journal();
 }

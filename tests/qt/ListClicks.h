@@ -46,11 +46,11 @@ inline void doubleClickRow(QListWidget& list, int row)
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
 }
 
-inline void makeFile(const QString& folder, const QString& name)
+inline void makeFile(const QString& folder, const QString& name, const QByteArray& contents = "x\r\n")
 {
     QFile file(QDir(folder).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
-    file.write("x\r\n");
+    file.write(contents);
 }
 
 inline void makeFolder(const QString& folder, const QString& name)

@@ -52,7 +52,9 @@ protected:
         testing::makeFile(path("res"), QStringLiteral("R12.cl"));
         testing::makeFile(path("res"), QStringLiteral("a7.CL"));
         testing::makeFile(path("res"), QStringLiteral("notes.txt"));
-        testing::makeFile(path("ret"), QStringLiteral("LSTRRSLT.txt"));
+        // a return file as a first conversion leaves it: its header, no record yet
+        testing::makeFile(path("ret"), QStringLiteral("LSTRRSLT.txt"),
+            QByteArray("Event;Round;Heat;Lap;Bib;Lane;idStatus;Time;Result;Rank;\"\r\n"));
         testing::makeFile(path("evt"), QStringLiteral("C01.evt"));
         m_previousCurrent = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(path("start")));
