@@ -13,6 +13,7 @@
 #include <fstream>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -369,3 +370,49 @@ TEST(DayJournal, NoPlaceThatTakesItSaysWhy)
 
 } // namespace
 } // namespace vexar::desktest
+
+#ifdef __linux__
+#include <sys/wait.h>
+
+namespace vexar::desk {
+namespace {
+
+// Another process holding a report open for writing, as a timing system writing it in two
+// goes: the desk must not take the report for still.
+TEST(ReportsHeldForWriting, AReportAnotherProcessHoldsOpenForWritingIsBeingWritten)
+{
+    testsupport::ScratchFolder scratch("lease");
+    const fs::path report = scratch.root() / "12F1JUM.cl";
+    std::ofstream(report, std::ios::binary) << "half";
+    SystemFileSystem system(settings::SettingsPlaces {});
+    const std::string path = report.string();
+    ASSERT_FALSE(system.isBeingWritten(path)) << "no writer yet";
+
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+        char byte = 'x';
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(done[0], &byte, 1); // holds the file until the test is done
+        ::close(fd);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const bool whileHeld = system.isBeingWritten(path);
+    ASSERT_EQ(::write(done[1], &byte, 1), 1);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+
+    EXPECT_TRUE(whileHeld);
+    EXPECT_FALSE(system.isBeingWritten(path)) << "its writer let it go";
+}
+
+} // namespace
+} // namespace vexar::desk
+#endif

@@ -9,6 +9,13 @@
 #include <fstream>
 #include <set>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -331,3 +338,52 @@ INSTANTIATE_TEST_SUITE_P(Entries, StrayTemporaryFile,
 
 } // namespace
 } // namespace vexar::text
+
+#ifdef __linux__
+namespace vexar::text {
+namespace {
+
+// A file made immutable cannot be renamed over, even by the superuser: the real case of a
+// group whose second file cannot be replaced once the first one was.
+bool makeImmutable(const fs::path& path, bool immutable)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+TEST(ReplaceFilesTogether, ASecondFileThatCannotBeReplacedPutsTheFirstBack)
+{
+    const testsupport::ScratchFolder folder("vexar-text-together");
+    const fs::path race = folder.root() / "LSTRRSLT.txt";
+    const fs::path athletes = folder.root() / "LSTRslt.txt";
+    std::ofstream(race, std::ios::binary) << "old races";
+    std::ofstream(athletes, std::ios::binary) << "old athletes";
+    if (!makeImmutable(athletes, true))
+        GTEST_SKIP() << "this file system or this user cannot make a file immutable";
+
+    const ReplacementOutcome outcome
+        = replaceFilesTogether({ { race, "new races" }, { athletes, "new athletes" } });
+    makeImmutable(athletes, false);
+
+    EXPECT_FALSE(outcome.replaced);
+    ASSERT_EQ(outcome.reasons.size(), 2u);
+    EXPECT_EQ(outcome.reasons[0], "") << "the first file was fine";
+    EXPECT_NE(outcome.reasons[1], "") << "the second says why";
+    EXPECT_EQ(testsupport::ScratchFolder::read(race), "old races");
+    EXPECT_EQ(testsupport::ScratchFolder::read(athletes), "old athletes");
+    std::size_t left = 0;
+    for (const auto& entry : fs::directory_iterator(folder.root()))
+        left += entry.path().filename().string().starts_with("~vx");
+    EXPECT_EQ(left, 0u) << "no temporary or kept file left behind";
+}
+
+} // namespace
+} // namespace vexar::text
+#endif
