@@ -154,6 +154,26 @@ TEST_F(ReturnFiles, ReportsFoundAtTheStartWaitForTheFirstTickWhateverTheClockSay
     }
 }
 
+// A writer that rewrites a digit leaves the size as it was: the time alone tells the change.
+TEST_F(ReturnFiles, ASameSizeWithAnotherTimeIsAChangeToo)
+{
+    drop("12F1JUM.cl", m_whole);
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    drop("12F1JUM.cl", m_whole); // between the start's look and the first tick
+    m.desk().timerTicked();
+    EXPECT_FALSE(m.fs.exists(kRaceFile)) << "converted while its time still changed";
+    m.desk().timerTicked();
+    ASSERT_EQ(athletes().size(), 7u);
+
+    drop("12F1JUM.cl", m_whole);
+    m.desk().timerTicked();
+    m.desk().timerTicked();
+    EXPECT_NE(journal().find("12F1JUM.cl a changé : ses résultats sont remplacés (6 athlètes, avant 6)"),
+        std::string::npos)
+        << journal();
+}
+
 TEST_F(ReturnFiles, AReportOpenForWritingWaitsUntilItsWriterLetsItGo)
 {
     drop("12F1JUM.cl", m_whole);

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, EventNamingTable,
         // category: the "/" rule, the code list, the last code wins
         NamingCase { "OneCharacterAfterSlash", { "4", "1", "1", "60m haies U18/F" }, "", "",
             "S | 60 | F | 60m haies U18/F | 4S1F" },
+        NamingCase { "TwoCharactersAfterSlash", { "4", "1", "1", "60m haies U18/FE" }, "", "",
+            "S | 60 | FE | 60m haies U18/FE | 4S1FE" },
         NamingCase { "LastCodeOfListGivesSlash", { "9", "2", "3", "200m VE/SE F" }, "", "",
             "2 | 200 | VE/S | 200m VE/SE F | 923VE/S" },
         NamingCase { "CodeInsideLongerWord", { "6", "4", "1", "100m CADETS" }, "", "",
