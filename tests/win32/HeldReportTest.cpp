@@ -67,6 +67,7 @@ TEST(HeldReport, IsConvertedByTheAutomaticModeOnlyOnceItsWriterClosedIt)
     desk.startUp();
     ASSERT_EQ(desk.state().Fichier2.folder, folder("res"));
     desk.fonctionautoClicked();
+    desk.timerTicked(); // the second look at the reports found at the start
     EXPECT_EQ(desk.state().List2, std::vector<std::string> { "Course1.cl" }) << desk.state().statusLine;
     for (int tick = 0; tick < 3; ++tick) {
         desk.timerTicked();
