@@ -668,6 +668,8 @@ settings::FolderSettings Desk::settingsToWrite() const
 
 bool Desk::writeSettings()
 {
+    if (m_settingsUnreadable)
+        return true;
     const settings::SettingsFileWrite write = m_fs.writeSettings(settingsToWrite());
     if (write.ok())
         return true;

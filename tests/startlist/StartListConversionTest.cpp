@@ -430,8 +430,8 @@ TEST_F(StartListConversion, LeftoversOfAKilledRunGoAtTheNextRun)
 {
     const auto startList = m_folder.copyFixture("one-race-two-competitors.evt");
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const fs::path& leftover : { m_folder.temp() / "~vx3k9q0b.tmp",
-             m_folder.temp() / "~Temp12F1JUM.tmp991-0", m_folder.camera() / "~vxa0a0a0.tmp" }) {
+    for (const fs::path& leftover : { m_folder.temp() / "~vx3k9qft.tmp",
+             m_folder.temp() / "~Temp12F1JUM.tmp991-0", m_folder.camera() / "~vxa0a0wr.tmp" }) {
         std::ofstream(leftover, std::ios::binary) << "half a file";
         fs::last_write_time(leftover, longAgo);
     }
