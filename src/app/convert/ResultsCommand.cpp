@@ -1,5 +1,6 @@
 #include "app/convert/Commands.h"
 #include "results/ResultsConversion.h"
+#include "text/Counted.h"
 #include "text/Encoding.h"
 
 #include <filesystem>
@@ -88,6 +89,21 @@ void warnAboutTemporaryFolder(const std::string& folder, std::ostream& err)
     }
 }
 
+// The base name names the race in the return files, in Windows-1252: a letter the code page
+// cannot hold is written "?", which the operator must hear of.
+void warnAboutUnwritableName(const std::string& file, const std::string& fileName, std::ostream& err)
+{
+    const std::string baseName = fileName.substr(0, fileName.find('.'));
+    std::size_t replaced = 0;
+    const std::string written = text::utf8ToWindows1252(baseName, replaced);
+    if (replaced == 0)
+        return;
+    err << oneLine(file) << " : avertissement : le nom « " << oneLine(baseName) << " » a "
+        << text::counted(replaced, "caractère", "caractères")
+        << " que Windows-1252 ne peut pas écrire, la course s'appelle « "
+        << oneLine(text::windows1252ToUtf8(written)) << " » dans les fichiers de retour\n";
+}
+
 } // namespace
 
 int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -110,12 +126,13 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         input.starFormat = arguments.starFormat;
         input.tempFolder = arguments.tempFolder;
         input.returnFolderText = results::ReturnFolderText::AsGiven;
+        warnAboutUnwritableName(file, input.fileName, err);
         const results::ResultsConversionResult result = results::convertResultsReport(input, lists);
         for (const std::string& warning : result.warnings)
             err << oneLine(file) << " : avertissement : " << oneLine(warning) << "\n";
         if (result.ok()) {
-            out << oneLine(file) << " : " << result.raceRecordsAdded << " course(s), "
-                << result.athleteRecordsAdded << " athlète(s)\n";
+            out << oneLine(file) << " : " << text::counted(result.raceRecordsAdded, "course", "courses")
+                << ", " << text::counted(result.athleteRecordsAdded, "athlète", "athlètes") << "\n";
         } else {
             err << oneLine(file) << " : " << oneLine(result.failure) << "\n";
             status = kFailure;
