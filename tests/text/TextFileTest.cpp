@@ -9,7 +9,9 @@
 #include <fstream>
 #include <set>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -363,6 +365,26 @@ TEST(KilledRun, LeavesATemporaryFileThatALaterWriteRecognisesAndRemoves)
     fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::minutes(60));
     ASSERT_EQ(replaceFile(target, "new"), "");
     EXPECT_FALSE(fs::exists(left[0])) << name;
+}
+#endif
+
+#ifdef _WIN32
+// A hidden or system file (a return file kept out of an operator's sight) stays so once
+// replaced.
+TEST_F(TextFileOnDisk, AReplacedFileKeepsItsHiddenAndSystemAttributes)
+{
+    const fs::path path = m_dir / "out.txt";
+    ASSERT_EQ(replaceFile(path, "old"), "");
+    const DWORD wanted = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), wanted));
+    if ((GetFileAttributesW(path.c_str()) & wanted) != wanted)
+        GTEST_SKIP() << "this file system keeps no such attributes";
+
+    ASSERT_EQ(replaceFile(path, "new"), "");
+
+    EXPECT_EQ(contentsOf(path), "new");
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & wanted, wanted);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 #endif
 
