@@ -7,7 +7,11 @@
 namespace vexar::desk {
 
 /// Adds a line, ended by CR LF, to today's journal file journal-YYYY-MM-DD.txt in the folder
-/// TmpVexar of the first settings place that takes it. "" on success, else why not, in French.
+/// TmpVexar of the first settings place that takes it. "" on success, else the file and why
+/// not, in French. The line is written whole or not at all; only a regular file is written,
+/// opened without waiting (a pipe in its place is refused at once). A place that refuses
+/// access (a system-wide install, a read-only medium) gives way to the next; any other
+/// failure (a full disk) is returned, and the line goes nowhere else.
 std::string appendToDayJournal(const settings::SettingsPlaces& places, const std::string& line);
 
 } // namespace vexar::desk

@@ -3,6 +3,7 @@
 #include "desk/NewResultsFiles.h"
 #include "desk/PathLabels.h"
 #include "settings/SettingsLine.h"
+#include "text/Counted.h"
 #include "text/Encoding.h"
 #include "text/Spaces.h"
 
@@ -18,10 +19,7 @@ const std::string kRunningCaption = "&Arr\xC3\xAAt";
 const std::string kStoppedCaption = "&Marche";
 const std::string kWaiting = "En Attente";
 
-std::string counted(std::size_t count, const char* singular, const char* plural)
-{
-    return std::to_string(count) + ' ' + (count <= 1 ? singular : plural);
-}
+using text::counted;
 
 std::string quoted(const std::string& text)
 {
@@ -674,6 +672,8 @@ settings::FolderSettings Desk::settingsToWrite() const
 
 bool Desk::writeSettings()
 {
+    if (m_settingsUnreadable)
+        return true;
     const settings::SettingsFileWrite write = m_fs.writeSettings(settingsToWrite());
     if (write.ok())
         return true;

@@ -235,6 +235,8 @@ private:
     bool m_running = false;
     bool m_ended = false;
     bool m_exitWriteFailed = false;
+    /// A settings file was there but could not be read: the exit leaves it untouched.
+    bool m_settingsUnreadable = false;
     bool m_resultsFolderUnreadable = false;
     bool m_journalFileFailed = false;
     std::optional<std::chrono::milliseconds> m_progressInterval { std::chrono::milliseconds(100) };

@@ -80,8 +80,11 @@ void Desk::readSettings()
         return;
     const std::string path = text::utf8FromPath(file.path);
     if (!file.error.empty()) {
+        // Writing at exit would put the start folder in place of folders the operator could
+        // not see: the file stays as it is, as for a folder on a share that is down.
+        m_settingsUnreadable = true;
         m_settingsReading.failure = file.error;
-        showFailure(path, file.error);
+        showFailure(path, file.error + " ; réglages laissés tels quels à la sortie");
         return;
     }
     DeskSettingsTarget target(*this);

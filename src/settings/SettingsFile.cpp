@@ -31,7 +31,7 @@ std::string settingsBytesFromText(std::string_view utf8, SettingsEncoding encodi
 
 fs::path settingsFileIn(const fs::path& base)
 {
-    return base / "TmpVexar" / "TempDir.ini";
+    return base / "TmpVexar" / kSettingsFileName;
 }
 
 namespace {
@@ -73,7 +73,7 @@ SettingsFileRead readSettingsFile(const SettingsPlaces& places, SettingsEncoding
     if (result.path.empty())
         return result;
     result.found = true;
-    const text::FileRead read = text::readFile(result.path);
+    const text::FileRead read = text::readFile(result.path, kSettingsSizeLimit);
     if (!read.ok()) {
         result.error = read.error;
         return result;

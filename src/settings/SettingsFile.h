@@ -2,6 +2,7 @@
 
 #include "settings/FolderSettings.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ struct SettingsPlaces {
     std::filesystem::path userFolder;
 };
 
+/// The largest settings file read: a settings line of five folders takes far less, and a
+/// larger file is refused before anything of it reaches the window.
+inline constexpr std::size_t kSettingsSizeLimit = std::size_t(64) << 10;
+
+/// The settings file's name, in its folder TmpVexar.
+inline constexpr std::string_view kSettingsFileName = "TempDir.ini";
+
 /// base/TmpVexar/TempDir.ini
 std::filesystem::path settingsFileIn(const std::filesystem::path& base);
 
@@ -37,7 +45,7 @@ struct SettingsFileRead {
 
 /// Reads the settings file of the program's folder, or the per-user one when the program's
 /// folder has none or when the per-user one was written later (the program's folder became
-/// read-only after its file was written).
+/// read-only after its file was written). A file above kSettingsSizeLimit is not read.
 SettingsFileRead readSettingsFile(const SettingsPlaces& places, SettingsEncoding encoding);
 
 struct SettingsFileWrite {

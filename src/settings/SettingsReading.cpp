@@ -24,6 +24,23 @@ std::string missingDrive(const std::string& folder)
     return "le lecteur du dossier " + quoted(folder) + " n'est pas disponible";
 }
 
+// The longest path Windows takes, in characters: a longer field names no folder, and is
+// refused before it reaches a picker or a message.
+constexpr std::size_t kFieldCharacterLimit = 32767;
+
+std::size_t charactersIn(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::string tooLong(std::size_t field)
+{
+    return "champ " + std::to_string(field) + " : plus de 32 767 caractères, ignoré";
+}
+
 struct Step {
     std::size_t field;
     std::function<bool(const std::string&)> push;
@@ -74,6 +91,12 @@ bool applyLine(const std::vector<std::string>& fields, SettingsTarget& t, std::v
         if (step.field == refusedField)
             continue;
         const std::string& value = fields[step.field];
+        if (charactersIn(value) > kFieldCharacterLimit) {
+            failures.push_back(tooLong(step.field));
+            unrestored[int(step.field)] = value;
+            refusedField = step.field;
+            continue;
+        }
         if (step.push(value)) {
             unrestored.erase(int(step.field));
             continue;
@@ -84,6 +107,11 @@ bool applyLine(const std::vector<std::string>& fields, SettingsTarget& t, std::v
     }
     if (lineEnds(6))
         return false;
+    if (charactersIn(fields[6]) > kFieldCharacterLimit) {
+        failures.push_back(tooLong(6));
+        unrestored[6] = fields[6];
+        return true;
+    }
     const std::optional<int> state = starFormatState(fields[6]);
     if (!state) {
         const bool blank = fields[6].find_first_not_of(" \t") == std::string::npos;

@@ -26,7 +26,8 @@ struct SettingsReadOutcome {
 /// line after line, so that the last valid line wins. A value an element refuses skips the
 /// rest of its field, which is reported, and the next field is still read (one folder on a
 /// share that is down does not lose the others). A line that ends before field 6 ends the
-/// reading; what was pushed before stays.
+/// reading; what was pushed before stays. A field longer than 32,767 characters (the longest
+/// path Windows takes) is refused as a whole, without being pushed or quoted.
 SettingsReadOutcome applySettings(std::string_view text, SettingsTarget& target);
 
 } // namespace vexar::settings

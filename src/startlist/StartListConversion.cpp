@@ -10,10 +10,17 @@
 
 #include <filesystem>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace vexar::startlist {
 namespace {
+
+// A race key or file name (Windows-1252 bytes) as a message quotes it.
+std::string quotedKey(std::string_view windows1252)
+{
+    return "« " + text::windows1252ToUtf8(windows1252) + " »";
+}
 
 // Each temporary file holds a leading part of the run's temporary lines, so they are joined
 // once and every file is written from a prefix of the same text.
@@ -43,7 +50,27 @@ void writeTemporaryFiles(
 
     std::vector<text::FileReplacement> files;
     files.reserve(reading.temporaryFiles.size());
+    // Names Windows takes for one file (a key ending in a space or a dot, keys differing in
+    // case only) would share one temporary file, and the results of one race would be named
+    // after the other: the later race is refused, on every system, since the folder may be
+    // read from Windows over a share.
+    std::unordered_map<std::string, std::string_view> keysByWindowsName;
     for (const TemporaryFileEnd& file : reading.temporaryFiles) {
+        const std::string name = temporaryFileName(file.raceKey);
+        if (namesProgramFile(name)) {
+            outcome.warnings.push_back("course " + quotedKey(file.raceKey)
+                + " refusée : son fichier temporaire " + quotedKey(name)
+                + " serait le fichier des réglages du programme");
+            continue;
+        }
+        const auto [earlier, first] = keysByWindowsName.try_emplace(windowsFoldedName(name), file.raceKey);
+        if (!first) {
+            outcome.warnings.push_back("course " + quotedKey(file.raceKey)
+                + " refusée : Windows lui donne le même "
+                  "fichier temporaire qu'à la course "
+                + quotedKey(earlier->second));
+            continue;
+        }
         files.push_back({ temporaryFilePath(input.tempFolder, file.raceKey),
             std::string_view(joined).substr(0, prefixEnds[file.lineCount]) });
     }

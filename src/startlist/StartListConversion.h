@@ -41,7 +41,10 @@ struct StartListOutcome {
 /// Every temporary file is written once, with what it holds at the end of the run. A run
 /// that stops at a line (a file that cannot be read, an incomplete event or competitor line)
 /// still writes the temporary files of the races read before that line, and leaves
-/// Startlist.csv as it was. A race key that cannot name a file gets none and is reported.
+/// Startlist.csv as it was. A race key that cannot name a file gets none and is reported. A
+/// race whose temporary file would be the program's settings file, or the file of an earlier
+/// race of the run for Windows (names equal once trailing spaces and dots are dropped and
+/// case is folded), gets none either, with a warning naming both keys.
 /// A file that is not text (NUL bytes, UTF-16) writes nothing; one in UTF-8 with its
 /// byte-order mark is read as Windows-1252 text (see text::windows1252Text()).
 StartListOutcome convertStartList(const StartListInput& input);

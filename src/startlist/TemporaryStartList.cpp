@@ -1,5 +1,6 @@
 #include "startlist/TemporaryStartList.h"
 
+#include "settings/SettingsFile.h"
 #include "text/Encoding.h"
 #include "text/PathStyle.h"
 
@@ -63,6 +64,30 @@ bool raceKeyNamesFile(std::string_view raceKey)
         }
     }
     return true;
+}
+
+std::string windowsFoldedName(std::string_view name)
+{
+    const std::size_t end = name.find_last_not_of(" .");
+    std::string folded(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    for (char& c : folded) {
+        const auto byte = static_cast<unsigned char>(c);
+        // The code page's small letters and their capitals: a-z, à-þ but ÷, š, œ, ž and ÿ.
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            c = static_cast<char>(byte - 0x20);
+        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+            c = static_cast<char>(byte - 0x10);
+        else if (byte == 0xFF)
+            c = static_cast<char>(0x9F);
+    }
+    return folded;
+}
+
+bool namesProgramFile(std::string_view temporaryName)
+{
+    // Only the settings file begins with "Temp" among the program's files: the journal, the
+    // return files and the camera list cannot be named so.
+    return windowsFoldedName(temporaryName) == windowsFoldedName(settings::kSettingsFileName);
 }
 
 std::string temporaryFileName(std::string_view raceKey)

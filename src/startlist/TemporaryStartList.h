@@ -21,6 +21,15 @@ std::string temporaryCompetitorLine(const CompetitorFields& competitor);
 /// temporary folder, or name no file at all on Windows, where these files are read too.
 bool raceKeyNamesFile(std::string_view raceKey);
 
+/// The name Windows gives a file named name (Windows-1252 bytes): trailing spaces and dots
+/// dropped, letters in upper case. Two names with the same folded name are one file there.
+std::string windowsFoldedName(std::string_view name);
+
+/// Whether a temporary start-list file of that name (Windows-1252 bytes) would be one of the
+/// program's own files on some system: the settings file TempDir.ini, in any case, with
+/// trailing spaces or dots.
+bool namesProgramFile(std::string_view temporaryName);
+
 /// "Temp" followed by the race key, as Windows-1252 bytes.
 std::string temporaryFileName(std::string_view raceKey);
 

@@ -109,8 +109,8 @@ std::string utf8ToWindows1252(std::string_view utf8, std::size_t& replaced)
         char32_t cp = 0;
         const std::size_t length = decodeUtf8(utf8, pos, cp);
         if (length == 0) {
-            out += '?';
-            ++replaced;
+            // Not UTF-8: a name or a text from a Windows machine, already in its code page.
+            out += utf8[pos];
             ++pos;
         } else {
             const char byte = byteOf(cp);

@@ -12,11 +12,12 @@ namespace vexar::text {
 /// every byte survives a round trip.
 std::string windows1252ToUtf8(std::string_view bytes);
 
-/// UTF-8 to Windows-1252. A character the code page cannot hold, and every byte of an
-/// invalid UTF-8 sequence, becomes "?".
+/// UTF-8 to Windows-1252. A character the code page cannot hold becomes "?". A byte that is
+/// not part of a valid UTF-8 sequence is read as the Windows-1252 character it is: a Linux
+/// file name such as "\xE9t\xE9F1SEM.cl", copied from a Windows machine, names "été".
 std::string utf8ToWindows1252(std::string_view utf8);
 
-/// The same, counting in replaced the characters and invalid bytes that became "?".
+/// The same, counting in replaced the characters that became "?".
 std::string utf8ToWindows1252(std::string_view utf8, std::size_t& replaced);
 
 /// A path given as UTF-8 text (a label, a command-line argument), on every platform.

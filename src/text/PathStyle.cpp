@@ -13,8 +13,14 @@ PathStyle PathStyle::native()
 
 bool PathStyle::isRoot(std::string_view folder) const
 {
-    if (separator == '\\')
-        return folder.size() == 3; // "C:\" is the only three-character folder a picker gives
+    if (separator == '\\') {
+        // A drive letter, a colon and a separator: any other three characters ("cam", "..\")
+        // are a folder like any other.
+        if (folder.size() != 3 || folder[1] != ':' || (folder[2] != '\\' && folder[2] != '/'))
+            return false;
+        const char drive = folder[0];
+        return (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+    }
     return folder == "/";
 }
 

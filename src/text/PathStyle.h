@@ -10,7 +10,7 @@ namespace vexar::text {
 struct PathStyle {
     char separator;
 
-    /// "\" and drive roots such as "C:\" (exactly three characters).
+    /// "\" and drive roots such as "C:\" (a letter, a colon and a separator).
     static PathStyle windows() { return { '\\' }; }
     /// "/" and the root "/".
     static PathStyle posix() { return { '/' }; }

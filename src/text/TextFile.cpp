@@ -197,6 +197,24 @@ std::string pushFileToDisk(const fs::path&)
 {
     return {};
 }
+
+// The owner and permissions of a Windows file come from its folder; what it carries of its
+// own are its attributes.
+void takeOwnerAndMode(int, const fs::path&) { }
+
+// A hidden or system file stays so once replaced. Read-only is not among them: such a file
+// is never replaced.
+void takeAttributes(const fs::path& target, const fs::path& temporary)
+{
+    const DWORD old = GetFileAttributesW(target.c_str());
+    if (old == INVALID_FILE_ATTRIBUTES)
+        return;
+    const DWORD kept = old
+        & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+            | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (kept != 0)
+        SetFileAttributesW(temporary.c_str(), kept);
+}
 #else
 void clearLastError()
 {
@@ -321,6 +339,33 @@ std::string pushFileToDisk(const fs::path& path)
     ::close(fd);
     return error == 0 ? std::string() : systemReason(error);
 }
+
+// A replaced file keeps its owner, group and permission bits: a return file readable by its
+// owner alone must not become readable by everyone. The owner can be given only by the
+// superuser; a member of the old file's group can still give the group. Best effort: where
+// the process may not, the new file stays its own, as any file it creates.
+void takeOwnerAndMode(int fd, const fs::path& target)
+{
+    struct stat old;
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    struct stat made;
+    if (::fstat(fd, &made) != 0)
+        return;
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid) {
+            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+                // the new file keeps the process's group
+            }
+        }
+    }
+    // After the owner: changing it clears the set-user and set-group bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        // the new file keeps the permissions it was made with
+    }
+}
+
+void takeAttributes(const fs::path&, const fs::path&) { }
 #endif
 
 // ---- temporary files
@@ -350,8 +395,27 @@ std::uint64_t mixed(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-// "~vx", six letters or digits, ".tmp": never longer than thirteen characters, so that every
-// name the folder accepts for the final file leaves room for its temporary file.
+constexpr char kNameDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+int nameDigitValue(char c)
+{
+    return c <= '9' ? c - '0' : c - 'a' + 10;
+}
+
+// The two characters that close a temporary name, from its four drawn ones: another
+// program's "~vx" + six characters + ".tmp" file ("~vxbackup.tmp") matches them only by a
+// 1-in-1296 chance, so only names this program can have made are ever removed.
+std::string checkCharacters(std::string_view drawn)
+{
+    std::uint32_t sum = 7;
+    for (const char c : drawn)
+        sum = (sum * 37 + std::uint32_t(nameDigitValue(c))) % 1296;
+    return { kNameDigits[sum / 36], kNameDigits[sum % 36] };
+}
+
+// "~vx", four drawn letters or digits, their two check characters, ".tmp": never longer than
+// thirteen characters, so that every name the folder accepts for the final file leaves room
+// for its temporary file.
 fs::path temporaryNameIn(const fs::path& folder)
 {
     static const std::uint64_t seed = [] {
@@ -361,13 +425,27 @@ fs::path temporaryNameIn(const fs::path& folder)
     }();
     static std::atomic<std::uint64_t> counter { 0 };
     std::uint64_t value = mixed(seed + counter++);
-    std::string name = "~vx";
-    for (int i = 0; i < 6; ++i) {
-        name += "0123456789abcdefghijklmnopqrstuvwxyz"[value % 36];
+    std::string drawn;
+    for (int i = 0; i < 4; ++i) {
+        drawn += kNameDigits[value % 36];
         value /= 36;
     }
-    name += ".tmp";
-    return folder / name;
+    return folder / ("~vx" + drawn + checkCharacters(drawn) + ".tmp");
+}
+
+// The files earlier versions wrote through "~" + name + ".tmpN-N": the return files, the
+// camera list, the settings, and the temporary start lists ("Temp" + a race key, which
+// begins with its event number).
+bool isOwnOutputFileName(std::string_view name)
+{
+    for (const std::string_view own : { "LSTRRSLT.txt", "LSTRslt.txt", "Startlist.csv", "TempDir.ini" }) {
+        if (name == own)
+            return true;
+    }
+    if (!name.starts_with("Temp") || name.size() < 5 || name[4] < '0' || name[4] > '9')
+        return false;
+    return std::all_of(name.begin() + 4, name.end(),
+        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 std::vector<fs::path> foldersOf(const std::vector<FileReplacement>& files)
@@ -471,6 +549,8 @@ std::string writeTemporaryFile(
         temporary.clear();
         return lastErrorReason();
     }
+    if (fs::exists(status))
+        takeOwnerAndMode(fd, target);
 
     int error = 0;
     std::size_t done = 0;
@@ -488,8 +568,11 @@ std::string writeTemporaryFile(
         error = errno;
     if (closeFile(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0)
+    if (error == 0) {
+        if (fs::exists(status))
+            takeAttributes(target, temporary);
         return {};
+    }
     fs::remove(temporary, ec);
     temporary.clear();
     return systemReason(error ? error : EIO);
@@ -661,17 +744,19 @@ std::string replaceFile(const fs::path& path, std::string_view contents)
 
 bool isOwnTemporaryFileName(std::string_view name)
 {
-    // this version's names: "~vx" + six lower-case letters or digits + ".tmp"
+    // this version's names: "~vx" + four letters or digits + their two check characters + ".tmp"
     if (name.size() == 13 && name.starts_with("~vx") && name.ends_with(".tmp"))
-        return std::all_of(name.begin() + 3, name.begin() + 9, isLowerAlnum);
-    // earlier versions': "~" + the file's name + ".tmp" + digits + "-" + digits
+        return std::all_of(name.begin() + 3, name.begin() + 9, isLowerAlnum)
+            && checkCharacters(name.substr(3, 4)) == name.substr(7, 2);
+    // earlier versions': "~" + one of the program's files + ".tmp" + digits + "-" + digits
     if (!name.starts_with('~'))
         return false;
     const std::size_t dash = name.rfind('-');
     const std::size_t tmp = name.rfind(".tmp");
     if (dash == std::string_view::npos || tmp == std::string_view::npos || tmp < 2 || tmp > dash)
         return false;
-    return isDigits(name.substr(tmp + 4, dash - tmp - 4)) && isDigits(name.substr(dash + 1));
+    return isOwnOutputFileName(name.substr(1, tmp - 1)) && isDigits(name.substr(tmp + 4, dash - tmp - 4))
+        && isDigits(name.substr(dash + 1));
 }
 
 std::optional<FileStamp> fileStamp(const fs::path& path)

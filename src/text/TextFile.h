@@ -62,9 +62,12 @@ struct ReplacementOutcome {
 /// renamed over the old files (and the folders pushed to the disk), so a reader sees the
 /// old files or the new ones, never half of one, and a failure of one file leaves every
 /// file of the group as it was: a file already renamed gets its old contents back when a
-/// later one cannot be renamed. Temporary files are named "~vx" + six letters or digits +
-/// ".tmp"; the first write into a folder removes those a killed run left there (and the
-/// "~name.tmpN-N" files of earlier versions) once they are ten minutes old.
+/// later one cannot be renamed. A file replaced keeps its permission bits, and its owner and
+/// group where the process may give them (on Windows, its hidden, system and archive
+/// attributes). Temporary files are named "~vx" + four letters or digits + two check
+/// characters + ".tmp"; the first write into a folder removes those a killed run left there
+/// (and the "~name.tmpN-N" files earlier versions wrote for the program's own files) once they
+/// are ten minutes old.
 ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& files);
 
 /// Replaces each file of the list on its own, as replaceFile() does, in the list's order (a

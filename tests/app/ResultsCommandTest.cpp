@@ -1,6 +1,7 @@
 // Runs the real vexar-convert binary on results reports in a scratch folder.
 #include "CommandRunner.h"
 #include "support/ScratchFolder.h"
+#include "text/Encoding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -273,6 +274,45 @@ TEST_F(ResultsCommand, Utf8ReportIsConvertedWithAWarning)
     EXPECT_EQ(run.out, file + " : 1 course, 6 athlètes\n");
     EXPECT_THAT(raceFile(), HasSubstr("\r\n12;F1;F1JUM;D\xE9part : 14:;"));
 }
+
+// The report's name names the race in the return files, which are Windows-1252: a name whose
+// letters the code page cannot hold is said, never turned into "?" unseen.
+TEST_F(ResultsCommand, ANameWithLettersOutsideTheCodePageIsSaid)
+{
+    const fs::path copied = m_root / "in" / vexar::text::pathFromUtf8("ŁódźF1SEM.cl");
+    fs::copy_file(kFixtures / "lumiscope-indented-start-line.cl", copied);
+    const std::string file = vexar::text::utf8FromPath(copied);
+
+    const CommandRun run = this->run({ "--return", returnFolder(), file });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+        file
+            + " : avertissement : le nom « ŁódźF1SEM » a 2 caractères que Windows-1252 ne peut pas écrire, "
+              "la "
+              "course s'appelle « ?ód?F1SEM » dans les fichiers de retour\n");
+    EXPECT_THAT(raceFile(),
+        HasSubstr("\r\n?\xF3"
+                  "d?;F1;"));
+}
+
+#ifndef _WIN32
+// A Linux name in the bytes of a Windows machine ("été" copied from a stick written there) is
+// read in the timing system's code page: the race is named with its accents.
+TEST_F(ResultsCommand, ANameInTheCodePagesBytesNamesTheRaceWithItsAccents)
+{
+    const std::string file = report("lumiscope-indented-start-line.cl",
+        "\xE9t\xE9"
+        "F1SEM.cl");
+
+    const CommandRun run = this->run({ "--return", returnFolder(), file });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(raceFile(), HasSubstr("\r\n\xE9t\xE9;F1;"));
+    EXPECT_EQ(raceFile().find('?'), std::string::npos) << raceFile();
+}
+#endif
 
 TEST_F(ResultsCommand, ReportThatIsNotTextFailsAndLeavesTheReturnFiles)
 {

@@ -1,6 +1,7 @@
 // Runs the real vexar-convert binary on start lists in a scratch folder.
 #include "CommandRunner.h"
 #include "support/ScratchFolder.h"
+#include "text/Encoding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,12 +62,83 @@ TEST_F(StartlistCommand, ConvertsOneStartList)
         "M\r\n;;;4;123;NOMA;Prenoma;CLUBA\r\n;;;5;7;NOMB;Prenomb;CLUBB\r\n");
     EXPECT_EQ(readAll(m_root / "temp" / "Temp12F1JUM"),
         "12,F,1,110m haies JU M,\r\n4,123,Prenoma,NOMA,CLUBA\r\n5,7,Prenomb,NOMB,CLUBB\r\n");
-    EXPECT_THAT(result.out, HasSubstr("3 enregistrements"));
+    EXPECT_EQ(
+        result.out, "3 lignes lues, 3 enregistrements dans Startlist.csv, 1 fichier temporaire écrit\n");
 
     // Without --star the names come in the Lumiscope order; options in any order.
     result = run({ file, "--temp", temp(), "--camera", camera() });
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(readAll(m_root / "camera" / "Startlist.csv"), HasSubstr(";;;4;123;Prenoma;NOMA;CLUBA\r\n"));
+}
+
+// Folders given as the operator types them, relative to the working folder or absolute: the
+// files go into them, never beside them (a three-letter folder is no drive root).
+struct FolderCase {
+    const char* name;
+    const char* camera;
+    const char* temp;
+    bool absolute;
+};
+
+class StartlistCommandFolders : public ::testing::TestWithParam<FolderCase> {
+protected:
+    vexar::testsupport::ScratchFolder m_folder { "vexar-cli-folders" };
+};
+
+TEST_P(StartlistCommandFolders, TakeTheFilesInside)
+{
+    const FolderCase& c = GetParam();
+    const fs::path& root = m_folder.root();
+    fs::create_directories(root / c.camera);
+    fs::create_directories(root / c.temp);
+    std::ofstream(root / "s.evt", std::ios::binary) << kOneRace;
+    const auto given = [&](const char* folder) {
+        return c.absolute ? vexar::text::utf8FromPath((root / folder).lexically_normal())
+                          : std::string(folder);
+    };
+
+    const CommandRun result = runConvert(
+        { "startlist", "--camera", given(c.camera), "--temp", given(c.temp), "s.evt" }, root, root);
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(root / c.camera / "Startlist.csv"));
+    EXPECT_TRUE(fs::exists(root / c.temp / "Temp12F1JUM"));
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 8 && (name.ends_with("Startlist.csv") || name.ends_with("Temp12F1JUM"))
+            && name != "Startlist.csv" && name != "Temp12F1JUM")
+            beside.push_back(name);
+    }
+    EXPECT_EQ(beside, std::vector<std::string> {}) << "files written beside their folders";
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, StartlistCommandFolders,
+    ::testing::Values(FolderCase { "ThreeLetterRelative", "cam", "tmp", false },
+        FolderCase { "TwoLetterRelative", "ca", "tm", false },
+        FolderCase { "NestedRelative", "meet/cam", "meet/tmp", false },
+        FolderCase { "Absolute", "cam", "tmp", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Races Windows would give one temporary file: the later one gets none, with a warning naming
+// both keys, on Linux as on Windows.
+TEST_F(StartlistCommand, RacesThatWindowsGivesOneFileAreToldApart)
+{
+    const std::string file
+        = startList("case.evt", "7,4,1,100m /se\r\n,1,1,A,B,C\r\n7,4,1,200m /SE\r\n,2,2,D,E,F\r\n");
+
+    const CommandRun result = run({ "--camera", camera(), "--temp", temp(), file });
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+        "vexar-convert : avertissement : course « 7F1SE » refusée : Windows lui donne le même fichier "
+        "temporaire qu'à la course « 7F1se »\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_root / "temp"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string> { "Temp7F1se" });
+    EXPECT_EQ(
+        result.out, "4 lignes lues, 4 enregistrements dans Startlist.csv, 1 fichier temporaire écrit\n");
 }
 
 TEST_F(StartlistCommand, SkippedRaceKeyIsAWarningNotAFailure)

@@ -204,9 +204,7 @@ TEST_F(StartUp, AnUnreadableSettingsFileIsReportedAndTheWindowOpensAllTheSame)
     m.startUp();
 
     EXPECT_EQ(m.value(Element::statusLine),
-        kSettingsFile
-            + " : lecture refus\xC3\xA9"
-              "e");
+        kSettingsFile + " : lecture refusée ; réglages laissés tels quels à la sortie");
     EXPECT_EQ(m.value(Element::Repertoire2), R"(C:\Start)");
     EXPECT_EQ(m.value(Element::StyleCamera), kLumiscope);
 }
@@ -384,6 +382,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitRefused,
         RefusedCase { "CloseBoxTwice", Way::CloseBox, Way::CloseBox, "fermer" },
         RefusedCase { "ButtonThenCloseBox", Way::Button, Way::CloseBox, "Sortir" },
         RefusedCase { "CloseBoxThenButton", Way::CloseBox, Way::Button, "fermer" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file that is there but could not be read (no read permission, over the size
+// limit) holds folders the window never showed: no exit replaces them with the start folder,
+// even after the operator chose other folders.
+class UnreadableSettingsExit : public ::testing::TestWithParam<RefusedCase> { };
+
+TEST_P(UnreadableSettingsExit, LeavesTheFileAsItIsAndEndsAtOnce)
+{
+    WindowsMachine m;
+    m.fs.settingsReadError = "le fichier dépasse la taille permise de 65536 octets";
+    m.startUp();
+    m.open(Element::Repertoire2, R"(D:\Res)");
+
+    if (GetParam().first == Way::Button)
+        m.desk().cmdCancelClicked();
+    else
+        m.desk().windowClosing();
+
+    EXPECT_EQ(m.fs.settingsWritten.size(), 0u) << "the unread file was replaced";
+    EXPECT_EQ(m.view.endStatus, 0) << "nothing failed: the file was left on purpose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableSettingsExit,
+    ::testing::Values(RefusedCase { "Button", Way::Button, Way::Button, "" },
+        RefusedCase { "CloseBox", Way::CloseBox, Way::CloseBox, "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exit, ASecondExitThatCanWriteSavesTheSettingsAndEndsWell)

@@ -13,7 +13,10 @@
 #include <fstream>
 
 #ifndef _WIN32
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -367,6 +370,105 @@ TEST(DayJournal, NoPlaceThatTakesItSaysWhy)
 {
     EXPECT_NE(desk::appendToDayJournal(settings::SettingsPlaces {}, "x"), "");
 }
+
+#ifndef _WIN32
+// The one file of today's journal in a TmpVexar folder; empty when there is none.
+std::filesystem::path todaysJournalIn(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().filename().string().rfind("journal-", 0) == 0)
+            return entry.path();
+    }
+    return {};
+}
+
+// A pipe in the journal's place, with or without a program reading it: the line is refused at
+// once (the window never waits on it), nothing goes into the pipe, and the journal does not
+// move to the user's folder unseen.
+struct JournalPipeCase {
+    const char* name;
+    bool readerOpen;
+};
+
+class DayJournalPipe : public testing::TestWithParam<JournalPipeCase> { };
+
+TEST_P(DayJournalPipe, IsRefusedAtOnceAndNothingMovesElsewhere)
+{
+    testsupport::ScratchFolder scratch("journal-pipe");
+    settings::SettingsPlaces places { scratch / "program", scratch / "user" };
+    // today's name, found by writing a first line into a folder of its own
+    ASSERT_EQ(desk::appendToDayJournal(settings::SettingsPlaces { scratch / "probe", {} }, "probe"), "");
+    const std::string day = todaysJournalIn(scratch / "probe" / "TmpVexar").filename().string();
+    std::filesystem::create_directories(scratch / "program" / "TmpVexar");
+    const std::filesystem::path pipe = scratch / "program" / "TmpVexar" / day;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = GetParam().readerOpen ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+
+    const std::string reason = desk::appendToDayJournal(places, "09:00:00  R12.cl converti");
+
+    EXPECT_NE(reason.find("ce n'est pas un fichier ordinaire"), std::string::npos) << reason;
+    EXPECT_NE(reason.find(day), std::string::npos) << "the file is named: " << reason;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "user" / "TmpVexar")) << "the journal moved unseen";
+    if (reader >= 0) {
+        char buffer[64];
+        EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "a line went into the pipe";
+        ::close(reader);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, DayJournalPipe,
+    testing::Values(JournalPipeCase { "NobodyReads", false }, JournalPipeCase { "AProgramReads", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fills up in the middle of a line: the process may write only a few more bytes,
+// as on a full disk. The line is taken back whole, the failure is said, and once there is
+// room again the next line starts on a line of its own.
+TEST(DayJournal, ALineIsWrittenWholeOrNotAtAllWhenTheDiskFills)
+{
+    testsupport::ScratchFolder scratch("journal-full");
+    settings::SettingsPlaces places { scratch / "program", scratch / "user" };
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:00  R12.cl converti"), "");
+    const std::filesystem::path journal = todaysJournalIn(scratch / "program" / "TmpVexar");
+    ASSERT_FALSE(journal.empty());
+    const auto sizeBefore = std::filesystem::file_size(journal);
+
+    rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous;
+    full.rlim_cur = static_cast<rlim_t>(sizeBefore + 5);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const std::string reason = desk::appendToDayJournal(places, "09:00:01  R13.cl : un long message");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_NE(reason, "") << "a line that could not be written is said";
+    EXPECT_NE(reason.find(journal.filename().string()), std::string::npos) << reason;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "user" / "TmpVexar")) << "the journal moved unseen";
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:02  R14.cl converti"), "");
+    EXPECT_EQ(testsupport::ScratchFolder::read(journal),
+        "09:00:00  R12.cl converti\r\n09:00:02  R14.cl converti\r\n");
+}
+
+// A device in the journal's place (here, one that is always full) is never written.
+TEST(DayJournal, ADeviceInTheJournalsPlaceIsRefused)
+{
+    testsupport::ScratchFolder scratch("journal-device");
+    ASSERT_EQ(desk::appendToDayJournal(settings::SettingsPlaces { scratch / "probe", {} }, "probe"), "");
+    const std::string day = todaysJournalIn(scratch / "probe" / "TmpVexar").filename().string();
+    std::filesystem::create_directories(scratch / "program" / "TmpVexar");
+    std::error_code ec;
+    std::filesystem::create_symlink("/dev/full", scratch / "program" / "TmpVexar" / day, ec);
+    ASSERT_FALSE(ec) << ec.message();
+
+    const std::string reason
+        = desk::appendToDayJournal(settings::SettingsPlaces { scratch / "program", scratch / "user" }, "x");
+
+    EXPECT_NE(reason.find("ce n'est pas un fichier ordinaire"), std::string::npos) << reason;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "user" / "TmpVexar"));
+}
+#endif
 
 } // namespace
 } // namespace vexar::desktest

@@ -99,6 +99,25 @@ TEST_F(SettingsFile, NothingToReadOnFirstStart)
     EXPECT_EQ(read.error, "");
 }
 
+// A settings file is a line of five folders: one far larger is refused before it is read, and
+// the reading says it exists, so that the exit leaves it alone.
+TEST_F(SettingsFile, AFileAboveTheSizeLimitIsFoundButNotRead)
+{
+    put(settingsFileIn(m_places.programFolder), ";" + std::string(kSettingsSizeLimit, 'x'));
+    const SettingsFileRead read = readSettingsFile(m_places, SettingsEncoding::Utf8);
+    EXPECT_TRUE(read.found);
+    EXPECT_EQ(read.error, "le fichier dépasse la taille permise de 65536 octets");
+    EXPECT_EQ(read.text, "");
+}
+
+TEST_F(SettingsFile, AFileAtTheSizeLimitIsRead)
+{
+    put(settingsFileIn(m_places.programFolder), std::string(kSettingsSizeLimit, ';'));
+    const SettingsFileRead read = readSettingsFile(m_places, SettingsEncoding::Utf8);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.text.size(), kSettingsSizeLimit);
+}
+
 TEST_F(SettingsFile, ReadsTheProgramFoldersFileFirst)
 {
     put(settingsFileIn(m_places.programFolder), ";/own;");

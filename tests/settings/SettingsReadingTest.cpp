@@ -176,5 +176,54 @@ INSTANTIATE_TEST_SUITE_P(Lines, UnrestoredFields,
             { { 4, "C:\\Missing2" } } }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A field longer than the longest Windows path names no folder: it is refused before any
+// picker or message sees it (a huge value once cost seconds and gigabytes), the other fields
+// are still read, and the file's text is kept for the exit to write back.
+struct LongFieldCase {
+    const char* name;
+    int field;
+    std::string value;
+    bool refused;
+};
+
+class LongSettingsField : public testing::TestWithParam<LongFieldCase> { };
+
+TEST_P(LongSettingsField, IsRefusedAboveTheLongestWindowsPath)
+{
+    const LongFieldCase& c = GetParam();
+    std::string fields[7] = { "", "C:\\A", "C:\\B", "C:\\C", "C:\\D", "C:\\E", "1" };
+    fields[c.field] = c.value;
+    std::string line;
+    for (const std::string& field : fields)
+        line += field + ";";
+    line.pop_back();
+
+    RecordingTarget target;
+    const SettingsReadOutcome outcome = applySettings(line, target);
+
+    const std::string refusal
+        = "ligne 1 : champ " + std::to_string(c.field) + " : plus de 32 767 caractères, ignoré";
+    EXPECT_EQ(outcome.failure, c.refused ? refusal : "");
+    EXPECT_EQ(target.dump.find(c.value) == std::string::npos, c.refused) << "pushed into a picker";
+    EXPECT_NE(target.dump.find("Filelif=C:\\D"), std::string::npos) << "a later field is still read";
+    EXPECT_EQ(outcome.unrestored.count(c.field), c.refused ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LongSettingsField,
+    testing::Values(LongFieldCase { "AtTheLimit", 3, "C:\\" + std::string(32764, 'r'), false },
+        LongFieldCase { "OneOver", 3, "C:\\" + std::string(32765, 'r'), true },
+        LongFieldCase { "AccentsCountAsOneCharacterEach", 3,
+            "C:\\" +
+                [] {
+                    std::string accents;
+                    for (int i = 0; i < 32764; ++i)
+                        accents += "é";
+                    return accents;
+                }(),
+            false },
+        LongFieldCase { "TheCameraFlag", 6, std::string(40000, '1'), true },
+        LongFieldCase { "TheTemporaryFolder", 5, "C:\\" + std::string(40000, 't'), true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace vexar::settings

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vexar::startlist {
 namespace {
@@ -220,6 +221,85 @@ TEST_F(StartListConversion, WindowsBytesOfTheKeyBecomeTheFileNamesCharacters)
         "\r\n\r\n1\xE9"
         "F1JUM;;;;;;;;100;100m JU M\r\n;;;1;1;B\xC9RARD;\xC9lodie;C\r\n");
 }
+
+// Two races whose temporary files Windows takes for one (the temporary folder is read from
+// Windows, over a share, even when written on Linux), and a race whose file would be the
+// program's settings: the earlier race keeps its file, the later one gets none and is named in
+// a warning with the race it collides with. The settings file is never touched.
+#ifdef _WIN32
+constexpr const char* kTemp54WithADot = "Temp54"; // Windows drops the dot as it makes the file
+#else
+constexpr const char* kTemp54WithADot = "Temp54.";
+#endif
+
+struct WindowsNameCase {
+    const char* name;
+    const char* startList;
+    std::set<std::string> files; ///< besides TempDir.ini
+    std::vector<std::string> warnings;
+};
+
+class StartListWindowsNames : public ::testing::TestWithParam<WindowsNameCase> {
+protected:
+    ScratchFolder m_folder;
+};
+
+TEST_P(StartListWindowsNames, GiveTheLaterRaceNoTemporaryFile)
+{
+    const WindowsNameCase& c = GetParam();
+    const auto startList = m_folder.write("races.evt", c.startList);
+    // the settings file, when the temporary folder is the program's folder TmpVexar
+    std::ofstream(m_folder.temp() / "TempDir.ini", std::ios::binary) << ";C:\\Res;";
+    StartListInput input;
+    input.startListFile = text::utf8FromPath(startList);
+    input.tempFolder = text::utf8FromPath(m_folder.temp());
+    input.cameraFolder = text::utf8FromPath(m_folder.camera());
+
+    const StartListOutcome outcome = convertStartList(input);
+
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_THAT(outcome.writeFailures, ElementsAre());
+    EXPECT_EQ(outcome.warnings, c.warnings);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_folder.temp()))
+        names.insert(text::utf8FromPath(entry.path().filename()));
+    std::set<std::string> expected = c.files;
+    expected.insert("TempDir.ini");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(ScratchFolder::read(m_folder.temp() / "TempDir.ini"), ";C:\\Res;")
+        << "the settings were replaced";
+    EXPECT_THAT(ScratchFolder::read(m_folder.camera() / "Startlist.csv"), HasSubstr(";;;2;2;"))
+        << "the camera list keeps every race";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StartListWindowsNames,
+    ::testing::Values(
+        WindowsNameCase { "DifferentKeysBothWritten",
+            "54,,,100m\r\n,1,1,A,B,C\r\n55,,,200m\r\n,2,2,D,E,F\r\n", { "Temp54", "Temp55" }, {} },
+        WindowsNameCase { "TrailingSpace", "54,,,100m\r\n,1,1,A,B,C\r\n54,, ,200m\r\n,2,2,D,E,F\r\n",
+            { "Temp54" },
+            { "course « 54  » refusée : Windows lui donne le même fichier temporaire qu'à la course « 54 "
+              "»" } },
+        WindowsNameCase { "TrailingDotFirst", "54,,.,100m\r\n,1,1,A,B,C\r\n54,,,200m\r\n,2,2,D,E,F\r\n",
+            { kTemp54WithADot },
+            { "course « 54 » refusée : Windows lui donne le même fichier temporaire qu'à la course « 54. "
+              "»" } },
+        WindowsNameCase { "LetterCase", "7,4,1,100m /se\r\n,1,1,A,B,C\r\n7,4,1,200m /SE\r\n,2,2,D,E,F\r\n",
+            { "Temp7F1se" },
+            { "course « 7F1SE » refusée : Windows lui donne le même fichier temporaire qu'à la course « "
+              "7F1se »" } },
+        WindowsNameCase { "AccentedCapital", "\xE9,,,100m\r\n,1,1,A,B,C\r\n\xC9,,,200m\r\n,2,2,D,E,F\r\n",
+            { "Temp\xC3\xA9" },
+            { "course « É » refusée : Windows lui donne le même fichier temporaire qu'à la course « é »" } },
+        WindowsNameCase { "SettingsFileName", "Dir.ini,,,100m\r\n,1,1,A,B,C\r\n55,,,200m\r\n,2,2,D,E,F\r\n",
+            { "Temp55" },
+            { "course « Dir.ini » refusée : son fichier temporaire « TempDir.ini » serait le fichier des "
+              "réglages du programme" } },
+        WindowsNameCase { "SettingsFileNameAsWindowsReadsIt",
+            "dir.INI.,,,100m\r\n,1,1,A,B,C\r\n55,,,200m\r\n,2,2,D,E,F\r\n", { "Temp55" },
+            { "course « dir.INI. » refusée : son fichier temporaire « Tempdir.INI. » serait le fichier des "
+              "réglages du programme" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartListConversion, StartListThatCannotBeReadWritesNothing)
 {
@@ -430,8 +510,8 @@ TEST_F(StartListConversion, LeftoversOfAKilledRunGoAtTheNextRun)
 {
     const auto startList = m_folder.copyFixture("one-race-two-competitors.evt");
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const fs::path& leftover : { m_folder.temp() / "~vx3k9q0b.tmp",
-             m_folder.temp() / "~Temp12F1JUM.tmp991-0", m_folder.camera() / "~vxa0a0a0.tmp" }) {
+    for (const fs::path& leftover : { m_folder.temp() / "~vx3k9qft.tmp",
+             m_folder.temp() / "~Temp12F1JUM.tmp991-0", m_folder.camera() / "~vxa0a0wr.tmp" }) {
         std::ofstream(leftover, std::ios::binary) << "half a file";
         fs::last_write_time(leftover, longAgo);
     }

@@ -26,13 +26,33 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip)
     EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(all)), all);
 }
 
-TEST(Windows1252, UnmappableAndInvalidTextBecomesQuestionMarks)
+TEST(Windows1252, UnmappableCharactersBecomeQuestionMarksAndAreCounted)
 {
-    EXPECT_EQ(utf8ToWindows1252("a\xE4\xB8\xAD" "b"), "a?b");        // a CJK letter
-    EXPECT_EQ(utf8ToWindows1252("a\xF0\x9F\x8F\x83"), "a?");          // an emoji
-    EXPECT_EQ(utf8ToWindows1252("\xC3"), "?");                        // cut sequence
-    EXPECT_EQ(utf8ToWindows1252("\xC0\xAF"), "??");                   // overlong "/"
-    EXPECT_EQ(utf8ToWindows1252("\xED\xA0\x80"), "???");              // surrogate
+    std::size_t replaced = 0;
+    EXPECT_EQ(utf8ToWindows1252("a\xE4\xB8\xAD"
+                                "b",
+                  replaced),
+        "a?b"); // a CJK letter
+    EXPECT_EQ(replaced, 1u);
+    EXPECT_EQ(utf8ToWindows1252("a\xF0\x9F\x8F\x83", replaced), "a?"); // an emoji
+    EXPECT_EQ(replaced, 1u);
+}
+
+// Bytes that are not UTF-8 come from a Windows machine: each is the code page's character,
+// never a silent "?".
+TEST(Windows1252, BytesThatAreNotUtf8AreReadAsTheCodePage)
+{
+    std::size_t replaced = 0;
+    EXPECT_EQ(utf8ToWindows1252("\xE9t\xE9"
+                                "F1SEM",
+                  replaced),
+        "\xE9t\xE9"
+        "F1SEM"); // "été"
+    EXPECT_EQ(replaced, 0u);
+    EXPECT_EQ(utf8ToWindows1252("\xC3"), "\xC3"); // cut sequence
+    EXPECT_EQ(utf8ToWindows1252("\xC0\xAF"), "\xC0\xAF"); // overlong "/"
+    EXPECT_EQ(utf8ToWindows1252("\xED\xA0\x80"), "\xED\xA0\x80"); // surrogate
+    EXPECT_EQ(utf8ToWindows1252("\xE9t\xC3\xA9"), "\xE9t\xE9"); // one of each
 }
 
 TEST(Windows1252, PathsRoundTripThroughUtf8)

@@ -50,11 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputTextOf,
             "od\xC5\xBA",
             "?od?", "",
             "fichier lu en UTF-8 : 2 caractères que Windows-1252 ne peut pas écrire sont devenus « ? »" },
-        InputCase { "Utf8CutSequence",
+        InputCase { "Utf8MarkBeforeCodePageBytes",
             "\xEF\xBB\xBF"
             "a\xC3",
-            "a?", "",
-            "fichier lu en UTF-8 : 1 caractère que Windows-1252 ne peut pas écrire est devenu « ? »" },
+            "a\xC3", "", "" },
         InputCase { "Utf8QuestionMarkIsNoLoss", "\xEF\xBB\xBF?", "?", "", "" },
         // not text
         InputCase { "Utf16LittleEndian",

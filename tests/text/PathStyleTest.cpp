@@ -25,7 +25,12 @@ INSTANTIATE_TEST_SUITE_P(Styles, PathJoin,
         // Windows: a drive root already ends in its separator
         JoinCase { "WindowsFolder", PathStyle::windows(), "D:\\Res", "D:\\Res\\R12.cl" },
         JoinCase { "WindowsDriveRoot", PathStyle::windows(), "D:\\", "D:\\R12.cl" },
-        JoinCase { "WindowsThreeLetterFolderIsARoot", PathStyle::windows(), "C:\\", "C:\\R12.cl" },
+        JoinCase { "WindowsDriveRootWithASlash", PathStyle::windows(), "c:/", "c:/R12.cl" },
+        // Windows: any other three characters are a folder, often a relative one
+        JoinCase { "WindowsRelativeThreeLetterFolder", PathStyle::windows(), "tmp", "tmp\\R12.cl" },
+        JoinCase { "WindowsRelativeParentFolder", PathStyle::windows(), "..\\", "..\\\\R12.cl" },
+        JoinCase { "WindowsDigitBeforeTheColon", PathStyle::windows(), "1:\\", "1:\\\\R12.cl" },
+        JoinCase { "WindowsDriveLetterWithoutSeparator", PathStyle::windows(), "D:x", "D:x\\R12.cl" },
         JoinCase { "WindowsEmptyFolder", PathStyle::windows(), "", "\\R12.cl" },
         // POSIX
         JoinCase { "PosixFolder", PathStyle::posix(), "/srv/res", "/srv/res/R12.cl" },

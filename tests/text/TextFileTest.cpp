@@ -13,11 +13,15 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
 #endif
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace vexar::text {
@@ -277,6 +281,119 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongFileName,
         NameLengthCase { "TwentyFourBelow", 24 }, NameLengthCase { "FortyBelow", 40 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
+// ---- what a replaced file keeps
+
+// Each way of replacing files, so that none of them gives the new file other rights.
+enum class Writer { One, Group, List };
+
+struct KeptCase {
+    const char* name;
+    Writer writer;
+    mode_t mode;
+    bool otherOwner; ///< the old file belongs to another user and group (the superuser only)
+};
+
+class ReplacedFileKeeps : public testing::TestWithParam<KeptCase> { };
+
+TEST_P(ReplacedFileKeeps, ItsPermissionsOwnerAndGroup)
+{
+    const KeptCase& c = GetParam();
+    if (c.otherOwner && ::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    const testsupport::ScratchFolder folder("vexar-text-kept");
+    const fs::path path = folder.root() / "LSTRRSLT.txt";
+    std::ofstream(path, std::ios::binary) << "old";
+    const uid_t owner = c.otherOwner ? 65534 : ::geteuid();
+    const gid_t group = c.otherOwner ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+
+    std::string reason;
+    if (c.writer == Writer::One)
+        reason = replaceFile(path, "new");
+    else if (c.writer == Writer::Group)
+        reason = replaceFilesTogether({ { path, "new" }, { folder.root() / "LSTRslt.txt", "x" } }).reasons[0];
+    else
+        reason = replaceEachFile({ { path, "new" } })[0];
+    ASSERT_EQ(reason, "");
+
+    struct stat now { };
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    EXPECT_EQ(testsupport::ScratchFolder::read(path), "new");
+    EXPECT_EQ(now.st_mode & 07777, c.mode) << std::oct << (now.st_mode & 07777) << " for " << c.mode;
+    EXPECT_EQ(now.st_uid, owner);
+    EXPECT_EQ(now.st_gid, group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReplacedFileKeeps,
+    testing::Values(KeptCase { "OwnerOnly", Writer::One, 0600, false },
+        KeptCase { "OwnerOnlyOfAnotherUser", Writer::One, 0600, true },
+        KeptCase { "GroupReadsInAGroupOfFiles", Writer::Group, 0640, true },
+        KeptCase { "EveryoneWritesInAList", Writer::List, 0666, false },
+        KeptCase { "ExecutableBitsToo", Writer::One, 0750, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFileOnDisk, ANewFileHasTheRightsOfAnyFileTheProcessMakes)
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_EQ(replaceFile(m_dir / "out.txt", "new"), "");
+    struct stat made { };
+    ASSERT_EQ(::stat((m_dir / "out.txt").c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask);
+}
+
+// A run killed while it writes (here by the file size limit, as a full disk would stop it)
+// leaves its temporary file; it carries a name the program recognises, and goes at a later
+// write once old enough.
+TEST(KilledRun, LeavesATemporaryFileThatALaterWriteRecognisesAndRemoves)
+{
+    const testsupport::ScratchFolder folder("vexar-text-killed");
+    const fs::path target = folder.root() / "LSTRslt.txt";
+    const auto writeUntilKilled = [&target] {
+        rlimit tiny {};
+        tiny.rlim_cur = tiny.rlim_max = 4;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        std::signal(SIGXFSZ, SIG_DFL);
+        (void)replaceFile(target, std::string(4096, 'x'));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.root()))
+        left.push_back(entry.path());
+    ASSERT_EQ(left.size(), 1u) << "the killed run left its temporary file";
+    const std::string name = left[0].filename().string();
+    EXPECT_TRUE(isOwnTemporaryFileName(name)) << name;
+
+    fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::minutes(60));
+    ASSERT_EQ(replaceFile(target, "new"), "");
+    EXPECT_FALSE(fs::exists(left[0])) << name;
+}
+#endif
+
+#ifdef _WIN32
+// A hidden or system file (a return file kept out of an operator's sight) stays so once
+// replaced.
+TEST_F(TextFileOnDisk, AReplacedFileKeepsItsHiddenAndSystemAttributes)
+{
+    const fs::path path = m_dir / "out.txt";
+    ASSERT_EQ(replaceFile(path, "old"), "");
+    const DWORD wanted = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), wanted));
+    if ((GetFileAttributesW(path.c_str()) & wanted) != wanted)
+        GTEST_SKIP() << "this file system keeps no such attributes";
+
+    ASSERT_EQ(replaceFile(path, "new"), "");
+
+    EXPECT_EQ(contentsOf(path), "new");
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & wanted, wanted);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
+
 // Temporary files a killed run left: ours go at the next write into their folder once they
 // are old enough that no run can still be writing them; everything else stays.
 struct StrayCase {
@@ -315,24 +432,32 @@ TEST_P(StrayTemporaryFile, GoesAtTheNextWriteOnlyWhenItIsOurs)
 INSTANTIATE_TEST_SUITE_P(Entries, StrayTemporaryFile,
     testing::Values(
         // ours
-        StrayCase { "Ours", "~vx0a1b2z.tmp", true, 60, true },
-        StrayCase { "OursJustWritten", "~vx0a1b2z.tmp", true, 0, false },
-        StrayCase { "OursFiveMinutesOld", "~vx0a1b2z.tmp", true, 5, false },
+        StrayCase { "Ours", "~vx0a1bdt.tmp", true, 60, true },
+        StrayCase { "OursJustWritten", "~vx0a1bdt.tmp", true, 0, false },
+        StrayCase { "OursFiveMinutesOld", "~vx0a1bdt.tmp", true, 5, false },
         StrayCase { "EarlierVersionsReturnFile", "~LSTRslt.txt.tmp482913377-0", true, 60, true },
         StrayCase { "EarlierVersionsStartList", "~Temp12F1JUM.tmp17-3", true, 60, true },
-        StrayCase { "OursButAFolder", "~vx0a1b2z.tmp", true, 60, false, true },
+        StrayCase { "EarlierVersionsSettings", "~TempDir.ini.tmp5-0", true, 60, true },
+        StrayCase { "EarlierVersionsCameraList", "~Startlist.csv.tmp88-1", true, 60, true },
+        StrayCase { "OursButAFolder", "~vx0a1bdt.tmp", true, 60, false, true },
         // look-alikes
-        StrayCase { "FiveCharacters", "~vx0a1b2.tmp", false, 60, false },
-        StrayCase { "SevenCharacters", "~vx0a1b2zz.tmp", false, 60, false },
-        StrayCase { "CapitalLetters", "~vx0A1B2Z.tmp", false, 60, false },
+        StrayCase { "FiveCharacters", "~vx0a1bd.tmp", false, 60, false },
+        StrayCase { "SevenCharacters", "~vx0a1bdtz.tmp", false, 60, false },
+        StrayCase { "CapitalLetters", "~vx0A1BDT.tmp", false, 60, false },
         StrayCase { "NoTilde", "vx0a1b2z.tmp", false, 60, false },
-        StrayCase { "MoreAfterTmp", "~vx0a1b2z.tmp.bak", false, 60, false },
+        StrayCase { "MoreAfterTmp", "~vx0a1bdt.tmp.bak", false, 60, false },
         StrayCase { "OtherExtension", "~vx0a1b2z.txt", false, 60, false },
         StrayCase { "EarlierPatternWithoutNumbers", "~LSTRslt.txt.tmp", false, 60, false },
         StrayCase { "EarlierPatternWithoutCounter", "~LSTRslt.txt.tmp12-", false, 60, false },
         StrayCase { "EarlierPatternWithLetters", "~LSTRslt.txt.tmpab-1", false, 60, false },
         StrayCase { "EarlierPatternWithoutName", "~.tmp1-2", false, 60, false },
         StrayCase { "OfficeLockFile", "~$Startlist.csv", false, 60, false },
+        // other programs' files that only look like ours
+        StrayCase { "WrongCheckCharacters", "~vx0a1bdu.tmp", false, 60, false },
+        StrayCase { "AnotherProgramsBackup", "~vxbackup.tmp", false, 60, false },
+        StrayCase { "AnotherProgramsNotes", "~notes.tmp2024-1", false, 60, false },
+        StrayCase { "AnOfficeWorkbook", "~Budget 2024.xlsx.tmp12-3", false, 60, false },
+        StrayCase { "ATemplateNotAStartList", "~Template.docx.tmp1-2", false, 60, false },
         StrayCase { "TemporaryStartList", "Temp12F1JUM", false, 60, false }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 #include "app/convert/Commands.h"
 #include "results/ResultsConversion.h"
+#include "text/Counted.h"
 #include "text/Encoding.h"
 
 #include <filesystem>
@@ -98,9 +99,19 @@ void warnAboutTemporaryFolder(const std::string& folder, std::ostream& err)
     }
 }
 
-std::string counted(std::size_t count, const char* singular, const char* plural)
+// The base name names the race in the return files, in Windows-1252: a letter the code page
+// cannot hold is written "?", which the operator must hear of.
+void warnAboutUnwritableName(const std::string& file, const std::string& fileName, std::ostream& err)
 {
-    return std::to_string(count) + ' ' + (count <= 1 ? singular : plural);
+    const std::string baseName = fileName.substr(0, fileName.find('.'));
+    std::size_t replaced = 0;
+    const std::string written = text::utf8ToWindows1252(baseName, replaced);
+    if (replaced == 0)
+        return;
+    err << oneLine(file) << " : avertissement : le nom « " << oneLine(baseName) << " » a "
+        << text::counted(replaced, "caractère", "caractères")
+        << " que Windows-1252 ne peut pas écrire, la course s'appelle « "
+        << oneLine(text::windows1252ToUtf8(written)) << " » dans les fichiers de retour\n";
 }
 
 } // namespace
@@ -129,16 +140,17 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         input.starFormat = arguments.starFormat;
         input.tempFolder = arguments.tempFolder;
         input.returnFolderText = results::ReturnFolderText::AsGiven;
+        warnAboutUnwritableName(file, input.fileName, err);
         const results::ResultsConversionResult result = results::convertResultsReport(input, files, keeper);
         for (const std::string& warning : result.warnings)
             err << oneLine(file) << " : avertissement : " << oneLine(warning) << "\n";
         for (const std::string& notice : result.notices)
             out << oneLine(notice) << "\n";
         if (result.ok()) {
-            out << oneLine(file) << " : " << counted(result.raceRecordsAdded, "course", "courses") << ", "
-                << counted(result.athleteRecordsAdded, "athlète", "athlètes");
+            out << oneLine(file) << " : " << text::counted(result.raceRecordsAdded, "course", "courses") << ", "
+                << text::counted(result.athleteRecordsAdded, "athlète", "athlètes");
             if (result.splice.replaced)
-                out << " (remplacent " << counted(result.splice.athletesBefore, "athlète", "athlètes")
+                out << " (remplacent " << text::counted(result.splice.athletesBefore, "athlète", "athlètes")
                     << " de la même course)";
             out << "\n";
         } else {

@@ -1,5 +1,6 @@
 #include "app/convert/Commands.h"
 #include "startlist/StartListConversion.h"
+#include "text/Counted.h"
 #include "text/Encoding.h"
 
 #include <ostream>
@@ -109,9 +110,12 @@ int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out,
     }
     if (!outcome.writeFailures.empty())
         return kFailure;
-    out << outcome.linesRead.size() << " lignes lues, " << outcome.cameraRecords.size()
-        << " enregistrements dans Startlist.csv, " << outcome.filesWritten.size() - 1
-        << " fichiers temporaires écrits\n";
+    out << text::counted(outcome.linesRead.size(), "ligne lue", "lignes lues") << ", "
+        << text::counted(outcome.cameraRecords.size(), "enregistrement", "enregistrements")
+        << " dans Startlist.csv, "
+        << text::counted(
+               outcome.filesWritten.size() - 1, "fichier temporaire écrit", "fichiers temporaires écrits")
+        << "\n";
     return kSuccess;
 }
 
