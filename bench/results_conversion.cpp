@@ -5,11 +5,14 @@
 // program always does) and without (flushed:0), to show what surviving a power cut costs.
 #include "results/ResultsConversion.h"
 #include "text/Encoding.h"
+#include "text/FolderLock.h"
 #include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -203,5 +206,22 @@ void BM_ReadReport30Athletes(benchmark::State& state)
 BENCHMARK(BM_ReadReport30Athletes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Taking the return folder's lock and letting it go, with no other writer: what every write of
+// the return files adds, to be read against BM_ConversionLateInAMeeting.
+void BM_ReturnFolderLockUncontended(benchmark::State& state)
+{
+    const fs::path folder = scene().folder / "ret";
+    for (auto _ : state) {
+        std::string error;
+        const std::unique_ptr<text::FolderLock> lock
+            = text::FolderLock::take(folder, std::chrono::milliseconds(10000), error);
+        if (!lock) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ReturnFolderLockUncontended)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
