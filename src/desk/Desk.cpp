@@ -596,7 +596,7 @@ void Desk::arrangePages()
     const int shown = m_s.tabs[std::size_t(m_s.tbsOptions)].page;
     for (int page = 0; page < int(m_s.picOptions.size()); ++page)
         m_s.picOptions[std::size_t(page)]
-            = page == shown ? Page { kPageLeft[page], true } : Page { -20000, false };
+            = page == shown ? Page { mainWindow().shownLeft(page), true } : Page { kPageOutOfWindow, false };
     m_s.cameraFormatShown = shown == 0;
     m_view.changed(Element::tbsOptions);
 }
@@ -1045,17 +1045,17 @@ void Desk::journal(const std::string& text)
 {
     const std::string line = m_fs.timeOfDay() + "  " + text;
     m_s.journal.push_front(line);
-    ++m_s.journalTotal;
+    std::size_t added = 1;
     // The journal file is the timing judge's record; a file that cannot be written never
     // stops a conversion, and is said once.
     if (const std::string error = m_fs.appendJournal(line); !error.empty() && !m_journalFileFailed) {
         m_journalFileFailed = true;
-        m_s.journal.push_front(m_fs.timeOfDay() + "  journal du jour non enregistr\xC3\xA9 : " + error);
-        ++m_s.journalTotal;
+        m_s.journal.push_front(m_fs.timeOfDay() + "  journal du jour non enregistré : " + error);
+        ++added;
     }
     while (m_s.journal.size() > kJournalLines)
         m_s.journal.pop_back();
-    m_view.changed(Element::journal);
+    m_view.journalLinesAdded(added);
 }
 
 void Desk::showFailure(const std::string& file, const std::string& reason)

@@ -4,6 +4,7 @@
 #include "desk/DeskView.h"
 #include "desk/Element.h"
 #include "desk/Pickers.h"
+#include "desk/WindowDescription.h"
 #include "results/ResultsConversion.h"
 #include "results/ReturnFileKeeper.h"
 #include "settings/SettingsReading.h"
@@ -16,6 +17,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,24 +37,15 @@ struct Page {
 };
 
 /// A tab of the main window's tab strip.
-struct Tab {
-    std::string caption;
-    std::string toolTip;
-    int page = 0; ///< the element of picOptions it shows
-};
+using Tab = TabDescription;
 
 /// Everything the operator's desk shows and remembers, by element name.
 struct DeskState {
     int tbsOptions = 0; ///< the selected tab, from 0
     /// The results page's tab, then the start-list page's.
-    std::vector<Tab> tabs { { "Fichier VEXAR -> SORVANE 2024",
-                                "D\xC3\xA9"
-                                "finir les options du Fichier *.cl et *.txt",
-                                1 },
-        { "Liste *.evt -> Cam\xC3\xA9ra",
-            "Convertir la liste de d\xC3\xA9part *.evt en Startlist.csv pour la cam\xC3\xA9ra", 0 } };
+    std::span<const Tab> tabs = mainWindow().tabs;
     /// Element 0 is the start-list page, element 1 the results page.
-    std::array<Page, 2> picOptions { Page { -20000, false }, Page { 0, true } };
+    std::array<Page, 2> picOptions { Page { kPageOutOfWindow, false }, Page { 0, true } };
     /// The camera-format box and its caption, shown with the start-list page.
     bool cameraFormatShown = false;
 
@@ -90,8 +83,6 @@ struct DeskState {
     bool statusIsProgress = false; ///< the status line tells a long batch's progress, not a journal line
     /// Time and text of each conversion and notice, newest first, at most kJournalLines.
     std::deque<std::string> journal;
-    /// The journal lines ever added: a window showing the journal adds the newest ones only.
-    std::size_t journalTotal = 0;
     std::string returnCounts;
 
     // The hidden window of the temporary folder
@@ -110,8 +101,6 @@ public:
     static constexpr int kPeriodMs = 1000;
     /// The journal lines the window keeps; the day's journal file keeps them all.
     static constexpr std::size_t kJournalLines = 200;
-    /// Where each page lies when its tab is selected, in twips from the window's left.
-    static constexpr int kPageLeft[2] = { 210, 0 };
 
     Desk(DeskFileSystem& fileSystem, DeskView& view);
 

@@ -32,10 +32,15 @@ public:
     /// rows now at [at, at + inserted) of the desk's state: an append is a splice at the end, a
     /// race converted again replaces its rows where they stand, a reset removes them all. A
     /// window that shows the list applies the splice; one that does not may ignore it.
-    virtual void rowsReplaced(Element list, std::size_t /*at*/, std::size_t /*removed*/, std::size_t /*inserted*/)
+    virtual void rowsReplaced(
+        Element list, std::size_t /*at*/, std::size_t /*removed*/, std::size_t /*inserted*/)
     {
         changed(list);
     }
+
+    /// `added` lines came at the top of the journal: they are the first ones of the desk's
+    /// journal now, newest first; the lines past its end, the oldest, have left it.
+    virtual void journalLinesAdded(std::size_t /*added*/) { changed(Element::journal); }
 
     /// A long batch of conversions is under way: done of total. The status line already says
     /// so; the window may repaint it now, without handling any other event.

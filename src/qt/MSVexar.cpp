@@ -29,31 +29,35 @@ MSVexar::MSVexar(std::function<startlist::StartListOutcome()> run, QWidget* main
     , m_run(std::move(run))
     , m_mainWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("MSVexar"));
-    setWindowTitle(QStringLiteral("MSVexar"));
+    const desk::WindowDescription& window = desk::startListWindow();
+    const auto qs
+        = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+    setObjectName(qs(window.name));
+    setWindowTitle(qs(window.title));
     setAttribute(Qt::WA_DeleteOnClose);
     applyBlackLook(this);
-    setFixedSize(pixels(17130), pixels(8580));
+    setFixedSize(pixels(window.clientWidth), pixels(window.clientHeight));
 
-    const auto label = [this](const char* name, const QString& caption, const QRect& geometry) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(geometry);
-        return l;
-    };
-    const auto list = [this](const char* name, const QRect& geometry) {
-        auto* l = new QListWidget(this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(geometry);
-        sinkBorder(l);
-        return l;
-    };
-    Label1 = label("Label1", QStringLiteral("Liste Fichier evt Pendra"), twips(2040, 0, 3135, 255));
-    List1 = list("List1", twips(120, 480, 5415, 3765));
-    Label2 = label("Label2", QStringLiteral("Liste Fichier Startlist.csv"), twips(7200, 0, 2175, 375));
-    List3 = list("List3", twips(5880, 480, 5175, 3765));
-    Label3 = label("Label3", QStringLiteral("Liste Fichier Tmp"), twips(12240, 0, 1335, 375));
-    TempLif = list("TempLif", twips(11280, 480, 3135, 3765));
+    for (const desk::ElementDescription& e : window.elements) {
+        QWidget* made = nullptr;
+        if (e.kind == desk::ElementKind::List) {
+            auto* list = new QListWidget(this);
+            sinkBorder(list);
+            made = list;
+        } else {
+            made = new QLabel(qs(e.caption), this);
+        }
+        made->setObjectName(qs(e.name));
+        made->setGeometry(twips(e.left, e.top, e.width, e.height));
+        made->setFont(fontOf(e.font));
+        applyColours(made, e.colours);
+    }
+    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
+    List1 = findChild<QListWidget*>(QStringLiteral("List1"));
+    Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
+    List3 = findChild<QListWidget*>(QStringLiteral("List3"));
+    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
+    TempLif = findChild<QListWidget*>(QStringLiteral("TempLif"));
 }
 
 bool MSVexar::event(QEvent* event)

@@ -19,39 +19,57 @@ const QStringList kSansFaces
     = { QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
           QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans") };
 
-QFont boldFont(const QStringList& families, double pointSize)
+} // namespace
+
+QFont fontOf(const desk::FontDescription& described)
 {
     QFont font;
+    QStringList families = kSansFaces;
+    const QString face = QString::fromUtf8(described.face.data(), qsizetype(described.face.size()));
+    if (!families.contains(face))
+        families.prepend(face);
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
+    font.setPointSizeF(described.points);
+    font.setBold(described.bold);
     return font;
 }
 
-} // namespace
-
-QFont windowFont(double pointSize)
+QColor colourOf(desk::Colour colour)
 {
-    return boldFont(kSansFaces, pointSize);
+    return QColor::fromRgb(QRgb(0xFF000000u | colour));
 }
 
-QFont footerFont(double pointSize)
+void applyColours(QWidget* element, const desk::Colours& colours)
 {
-    return boldFont(QStringList { QStringLiteral("System") } + kSansFaces, pointSize);
+    QPalette palette = element->palette();
+    const QColor back = colourOf(colours.back);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const QColor text
+            = group == QPalette::Disabled ? colourOf(desk::kDisabledText) : colourOf(colours.text);
+        palette.setColor(group, QPalette::Window, back);
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::Button, back);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    element->setPalette(palette);
 }
 
 void applyBlackLook(QWidget* window)
 {
     QPalette palette = window->palette();
     for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(group, QPalette::Window, Qt::black);
-        palette.setColor(group, QPalette::Base, Qt::black);
-        palette.setColor(group, QPalette::AlternateBase, Qt::black);
-        palette.setColor(group, QPalette::Button, QColor(0x30, 0x30, 0x30));
-        palette.setColor(group, QPalette::ToolTipBase, Qt::black);
-        palette.setColor(group, QPalette::ToolTipText, Qt::white);
-        const QColor text = group == QPalette::Disabled ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white);
+        const QColor back = colourOf(desk::kOnBlack.back);
+        palette.setColor(group, QPalette::Window, back);
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::AlternateBase, back);
+        palette.setColor(group, QPalette::Button, colourOf(desk::kButtonColours.back));
+        palette.setColor(group, QPalette::ToolTipBase, back);
+        palette.setColor(group, QPalette::ToolTipText, colourOf(desk::kOnBlack.text));
+        const QColor text
+            = group == QPalette::Disabled ? colourOf(desk::kDisabledText) : colourOf(desk::kOnBlack.text);
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::ButtonText, text);
@@ -63,7 +81,7 @@ void applyBlackLook(QWidget* window)
     palette.setColor(QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
     palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
-    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::Highlight, colourOf(desk::kSelection));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
@@ -99,7 +117,7 @@ public:
             painter->save();
             // The chosen tab stands out from the others, which the style draws alike on black.
             if (option->state & State_Selected)
-                painter->fillRect(option->rect.adjusted(1, 1, -1, 0), QColor(0x30, 0x30, 0x30));
+                painter->fillRect(option->rect.adjusted(1, 1, -1, 0), colourOf(desk::kButtonColours.back));
             painter->setPen(kOutline);
             const QRect r = option->rect.adjusted(0, 0, -1, 0);
             painter->drawLine(r.bottomLeft(), r.topLeft());
@@ -110,7 +128,7 @@ public:
     }
 
 private:
-    static constexpr QColor kOutline { 0x90, 0x90, 0x90 };
+    static inline const QColor kOutline = colourOf(desk::kOutline);
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desk/WindowDescription.h"
+
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -23,10 +26,18 @@ inline QRect twips(int left, int top, int width, int height)
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
-/// Bold, in the nearest available face to the windows' own sans serif.
-QFont windowFont(double pointSize = 8.25);
-/// Bold, in the nearest available face to the system font of the footer.
-QFont footerFont(double pointSize = 9.75);
+/// The described font, in the nearest available face: the windows' own sans serif and the
+/// footer's system font are not on every Linux system.
+QFont fontOf(const desk::FontDescription& font);
+/// The windows' font: bold, in the nearest available face to their own sans serif.
+inline QFont windowFont()
+{
+    return fontOf(desk::kWindowFont);
+}
+
+QColor colourOf(desk::Colour colour);
+/// The element's text and background colours; a button's background is its face.
+void applyColours(QWidget* element, const desk::Colours& colours);
 
 /// White text on black for the window and every element in it; buttons keep a dark face so
 /// that they still read as buttons.

@@ -24,67 +24,83 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include <type_traits>
 #include <utility>
 
 namespace vexar::qt {
 
 using desk::Element;
 
-const QString frmOptions::kMakerLine = QStringLiteral("    Vexar Sorvane");
-
 namespace {
 
-// Client area under the menu bar, in twips.
-constexpr int kClientWidth = 7710;
-constexpr int kClientHeight = 9615;
+using desk::ElementDescription;
+using desk::ElementKind;
 
 QString qs(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
 }
 
-template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
+QString qs(std::string_view utf8)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    widget->setFont(windowFont());
-    if constexpr (std::is_base_of_v<QListWidget, Widget>)
-        sinkBorder(widget);
-    if constexpr (std::is_base_of_v<QComboBox, Widget>)
-        blackPopup(widget);
-    return widget;
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// A label that fits its text: it keeps its left edge and shows one line as far as the right
-// edge of its container, which looks the same on a black background.
-template <typename Label = QLabel>
-Label* fittingLabel(
-    QWidget* container, const char* name, int left, int top, int containerWidth, double pointSize = 8.25)
+// The widget of an element's kind; the tab strip's tabs, the timer and the menus are made apart.
+QWidget* makeWidget(const ElementDescription& e, QWidget* container)
 {
-    auto* label = new Label(container);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(windowFont(pointSize));
-    const int height = QFontMetrics(label->font()).height() + 2;
-    label->setGeometry(pixels(left), pixels(top), pixels(containerWidth - left), height);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QListWidget* hiddenList(QWidget* container, const char* name, const QRect& geometry)
-{
-    auto* list = place(new QListWidget(container), name, geometry);
-    list->hide();
-    return list;
-}
-
-// Frame captions are larger than the frame's contents.
-QGroupBox* frame(QWidget* container, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* box = place(new QGroupBox(caption, container), name, geometry);
-    box->setFont(windowFont(9.75));
-    return box;
+    switch (e.kind) {
+    case ElementKind::TabStrip: {
+        auto* tabs = new QTabBar(container);
+        tabs->setExpanding(false);
+        tabs->setDrawBase(false);
+        tabs->setFocusPolicy(Qt::StrongFocus);
+        return tabs;
+    }
+    case ElementKind::Page: {
+        auto* page = new QWidget(container);
+        page->setAutoFillBackground(true);
+        return page;
+    }
+    case ElementKind::Frame:
+        return new QGroupBox(qs(e.caption), container);
+    case ElementKind::DriveList: {
+        auto* list = new DriveList(container);
+        blackPopup(list);
+        return list;
+    }
+    case ElementKind::FolderList:
+        return new FolderList(container);
+    case ElementKind::FileList:
+        return new FileList(container);
+    case ElementKind::Label:
+    case ElementKind::PathLabel: {
+        auto* label = e.kind == ElementKind::PathLabel ? new PathLabel(container)
+                                                       : new QLabel(qs(e.caption), container);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(e.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        // A label higher than a line wraps its text, as the Windows window's labels do.
+        label->setWordWrap(e.height > 255);
+        return label;
+    }
+    case ElementKind::Button:
+        return new QPushButton(qs(e.caption), container);
+    case ElementKind::CheckBox:
+        return new QCheckBox(qs(e.caption), container);
+    case ElementKind::List:
+        return new QListWidget(container);
+    case ElementKind::Journal: {
+        auto* journal = new QListWidget(container);
+        journal->setSelectionMode(QAbstractItemView::NoSelection);
+        journal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        journal->setTextElideMode(Qt::ElideRight);
+        return journal;
+    }
+    case ElementKind::Menu:
+    case ElementKind::MenuItem:
+    case ElementKind::Timer:
+        break;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -112,8 +128,6 @@ frmOptions::frmOptions(desk::DeskFileSystem& fileSystem, WindowEnvironment envir
     buildWindow();
     m_form2 = new Form2(this);
     m_desk = std::make_unique<desk::Desk>(m_fileSystem, *this);
-    for (const desk::Tab& tab : m_desk->state().tabs)
-        tbsOptions->setTabToolTip(tbsOptions->addTab(qs(tab.caption)), qs(tab.toolTip));
     connectElements();
     showAll();
     centreOnScreen();
@@ -128,132 +142,96 @@ frmOptions::~frmOptions()
 
 void frmOptions::buildWindow()
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Programme de Conversion Vexar -> Sorvane 2024"));
+    const desk::WindowDescription& window = desk::mainWindow();
+    setObjectName(qs(window.name));
+    setWindowTitle(qs(window.title));
     applyBlackLook(this);
-
-    mnu_Fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    mnu_Fichier->setObjectName(QStringLiteral("mnu_Fichier"));
-    mnu_Version = mnu_Fichier->addAction(QStringLiteral("&Version"));
-    mnu_Version->setObjectName(QStringLiteral("mnu_Version"));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
+    client->setFixedSize(pixels(window.clientWidth), pixels(window.clientHeight));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // A label placed on the window lies beneath the pages: it is made before them.
-    NomFic3 = place(new QLabel(client), "NomFic3", twips(240, 6840, 1575, 375));
+    for (const ElementDescription& e : window.elements)
+        buildElement(e);
 
-    tbsOptions = place(new QTabBar(client), "tbsOptions", twips(360, 120, 6615, 375));
-    tbsOptions->setExpanding(false);
-    tbsOptions->setDrawBase(false);
+    mnu_Fichier = element<QMenu>("mnu_Fichier");
+    mnu_Version = element<QAction>("mnu_Version");
+    tbsOptions = element<QTabBar>("tbsOptions");
+    for (const desk::PageDescription& page : window.pages)
+        picOptions[std::size_t(page.index)] = element<QWidget>(page.name);
+    fraSample2 = element<QGroupBox>("fraSample2");
+    Unite2 = element<DriveList>("Unite2");
+    Repertoire2 = element<FolderList>("Repertoire2");
+    Fichier2 = element<FileList>("Fichier2");
+    NomFic2 = element<PathLabel>("NomFic2");
+    Frame2 = element<QGroupBox>("Frame2");
+    Drivelif = element<DriveList>("Drivelif");
+    Dirlif = element<FolderList>("Dirlif");
+    Filelif = element<FileList>("Filelif");
+    Flif = element<PathLabel>("Flif");
+    Listlif = element<QListWidget>("Listlif");
+    cllif = element<QPushButton>("cllif");
+    Timer1 = element<QTimer>("Timer1");
+    List1 = element<QListWidget>("List1");
+    List3 = element<QListWidget>("List3");
+    List2 = element<QListWidget>("List2");
+    ListTemps = element<QListWidget>("ListTemps");
+    fraSample1 = element<QGroupBox>("fraSample1");
+    Unite = element<DriveList>("Unite");
+    Repertoire = element<FolderList>("Repertoire");
+    Fichier = element<FileList>("Fichier");
+    NomFic = element<PathLabel>("NomFic");
+    Frame1 = element<QGroupBox>("Frame1");
+    Drivecsv = element<DriveList>("Drivecsv");
+    Dircsv = element<FolderList>("Dircsv");
+    Fcsv = element<PathLabel>("Fcsv");
+    evtcsv = element<QPushButton>("evtcsv");
+    NomFic3 = element<QLabel>("NomFic3");
+    StyleCamera = element<QLabel>("StyleCamera");
+    Heure = element<QLabel>("Heure");
+    fonctionauto = element<QPushButton>("fonctionauto");
+    cmdCancel = element<QPushButton>("cmdCancel");
+    StarFormat = element<QCheckBox>("StarFormat");
+    Label1 = element<QLabel>("Label1");
+    journal = element<QListWidget>("journal");
+    statusLine = element<QLabel>("statusLine");
+    returnCounts = element<QLabel>("returnCounts");
 
-    buildStartListPage();
-    buildResultsPage();
-    buildWindowElements();
+    for (const desk::TabDescription& tab : window.tabs)
+        tbsOptions->setTabToolTip(tbsOptions->addTab(qs(tab.caption)), qs(tab.toolTip));
     arrangeTabOrder();
 }
 
-void frmOptions::buildResultsPage()
+void frmOptions::buildElement(const ElementDescription& e)
 {
-    QWidget* client = centralWidget();
-    QWidget* page = picOptions[1] = place(new QWidget(client), "picOptions(1)", twips(0, 480, 7455, 6945));
-    page->setAutoFillBackground(true);
-
-    fraSample2 = frame(
-        page, "fraSample2", QStringLiteral("R\u00e9pertoire Fichier *.cl"), twips(480, 0, 6000, 3465));
-    Unite2 = place(new DriveList(fraSample2), "Unite2", twips(120, 360, 2175, 315));
-    Repertoire2 = place(new FolderList(fraSample2), "Repertoire2", twips(120, 840, 2200, 1890));
-    Repertoire2->setToolTip(QStringLiteral("Cliquer une fois pour raffraichir"));
-    Fichier2 = place(new FileList(fraSample2), "Fichier2", twips(2520, 360, 3135, 2430));
-    Fichier2->setToolTip(QStringLiteral("Liste des fichiers R\u00e9sultats Vexar *.cl"));
-    NomFic2 = fittingLabel<PathLabel>(fraSample2, "NomFic2", 2955, 3000, 6000);
-
-    Frame2 = frame(
-        page, "Frame2", QStringLiteral("R\u00e9pertoire Fichier *.txt"), twips(480, 3480, 6000, 2895));
-    Drivelif = place(new DriveList(Frame2), "Drivelif", twips(120, 360, 2055, 315));
-    Dirlif = place(new FolderList(Frame2), "Dirlif", twips(120, 840, 2055, 1440));
-    Filelif = place(new FileList(Frame2), "Filelif", twips(2520, 360, 3135, 2040));
-    Filelif->setToolTip(QStringLiteral("Fichier *.txt Retour Sorvane DoubleClik  Supprimer"));
-    Flif = fittingLabel<PathLabel>(Frame2, "Flif", 2985, 2520, 6000);
-    returnCounts = place(new QLabel(Frame2), "returnCounts", twips(120, 2520, 2800, 240));
-    returnCounts->setToolTip(
-        QStringLiteral("Courses et athl\u00e8tes que les fichiers de retour contiennent"));
-    Listlif = hiddenList(Frame2, "Listlif", twips(1680, 2400, 2655, 450));
-
-    cllif = place(
-        new QPushButton(QStringLiteral("&Conv. cl -> txt"), page), "cllif", twips(2520, 6480, 1935, 375));
-
-    List1 = hiddenList(page, "List1", twips(6840, 1320, 495, 645));
-    List3 = hiddenList(page, "List3", twips(6840, 2160, 375, 840));
-    List2 = hiddenList(page, "List2", twips(6720, 4560, 975, 1230));
-    ListTemps = hiddenList(page, "ListTemps", twips(6480, 6000, 975, 645));
-
-    Timer1 = new QTimer(page);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-}
-
-void frmOptions::buildStartListPage()
-{
-    QWidget* client = centralWidget();
-    QWidget* page = picOptions[0] = place(new QWidget(client), "picOptions(0)", twips(240, 480, 7465, 6945));
-    page->setAutoFillBackground(true);
-
-    fraSample1 = frame(
-        page, "fraSample1", QStringLiteral("R\u00e9pertoire Fichier *.evt"), twips(480, 0, 6000, 3465));
-    Unite = place(new DriveList(fraSample1), "Unite", twips(120, 360, 2175, 315));
-    Repertoire = place(new FolderList(fraSample1), "Repertoire", twips(120, 840, 2175, 1890));
-    Repertoire->setToolTip(QStringLiteral("Cliquer une fois pour raffraichir"));
-    Fichier = place(new FileList(fraSample1), "Fichier", twips(2520, 360, 3135, 2430));
-    Fichier->setToolTip(QStringLiteral("Liste des fichiers Startlist Pendra *.evt"));
-    NomFic = fittingLabel<PathLabel>(fraSample1, "NomFic", 120, 3000, 6000);
-
-    Frame1 = frame(
-        page, "Frame1", QStringLiteral("R\u00e9pertoire Fichier Starlist.csv"), twips(480, 3480, 6000, 2895));
-    Drivecsv = place(new DriveList(Frame1), "Drivecsv", twips(120, 360, 2175, 315));
-    Dircsv = place(new FolderList(Frame1), "Dircsv", twips(120, 840, 5000, 1440));
-    Fcsv = fittingLabel<PathLabel>(Frame1, "Fcsv", 2985, 2520, 6000);
-
-    evtcsv = place(
-        new QPushButton(QStringLiteral("&Conv. evt -> csv"), page), "evtcsv", twips(2520, 6480, 1935, 375));
-}
-
-void frmOptions::buildWindowElements()
-{
-    QWidget* client = centralWidget();
-
-    StyleCamera = fittingLabel(client, "StyleCamera", 1440, 7440, kClientWidth, 9.75);
-    StyleCamera->hide();
-
-    Heure = place(new QLabel(client), "Heure", twips(5400, 7440, 1665, 240));
-    Heure->setFont(windowFont(9.75));
-    Heure->setAlignment(Qt::AlignCenter);
-
-    fonctionauto = place(
-        new QPushButton(QStringLiteral("&Marche"), client), "fonctionauto", twips(5640, 7800, 1335, 375));
-    fonctionauto->setToolTip(QStringLiteral("Enclenche la Fonction Auto pour les *.cl et *.lif"));
-
-    cmdCancel
-        = place(new QPushButton(QStringLiteral("&Sortir"), client), "cmdCancel", twips(120, 8040, 1335, 495));
-    cmdCancel->setToolTip(QStringLiteral("Fermeture du Programme"));
-
-    StarFormat = place(new QCheckBox(QStringLiteral("StartList pour Cam\u00e9ra Star"), client), "StarFormat",
-        twips(1680, 8040, 3135, 615));
-    StarFormat->setFont(windowFont(9.75));
-    StarFormat->hide();
-
-    Label1 = place(new QLabel(kMakerLine, client), "Label1", twips(5520, 8280, 1695, 495));
-    Label1->setFont(footerFont());
-    Label1->setWordWrap(true);
-
-    journal = place(new QListWidget(client), "journal", twips(120, 8880, 7470, 645));
-    journal->setSelectionMode(QAbstractItemView::NoSelection);
-    journal->setFocusPolicy(Qt::NoFocus);
-    journal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    journal->setTextElideMode(Qt::ElideRight);
-    journal->setToolTip(QStringLiteral("Journal de la r\u00e9union : le plus r\u00e9cent en haut"));
+    const desk::WindowDescription& window = desk::mainWindow();
+    QObject* container = e.parent.empty() ? centralWidget() : m_elements.at(e.parent);
+    QObject* made = nullptr;
+    if (e.kind == ElementKind::Menu) {
+        made = menuBar()->addMenu(qs(e.caption));
+    } else if (e.kind == ElementKind::MenuItem) {
+        made = static_cast<QMenu*>(container)->addAction(qs(e.caption));
+    } else if (e.kind == ElementKind::Timer) {
+        made = new QTimer(container);
+    } else if (QWidget* widget = makeWidget(e, static_cast<QWidget*>(container))) {
+        made = widget;
+        widget->setFont(fontOf(e.font));
+        applyColours(widget, e.colours);
+        if (auto* list = qobject_cast<QListWidget*>(widget))
+            sinkBorder(list);
+        const int width = e.width > 0 ? e.width : window.fittingWidth(e);
+        // A label that fits its text is one line of its font high.
+        const int height = e.width > 0 ? pixels(e.height) : QFontMetrics(widget->font()).height() + 2;
+        widget->setGeometry(pixels(e.left), pixels(e.top), pixels(width), height);
+        widget->setToolTip(qs(e.toolTip));
+        if (e.tabIndex < 0)
+            widget->setFocusPolicy(Qt::NoFocus);
+        widget->setVisible(e.shown);
+    }
+    made->setObjectName(qs(e.name));
+    m_elements[e.name] = made;
 }
 
 void frmOptions::connectElements()
@@ -286,19 +264,16 @@ void frmOptions::connectElements()
         connect(list, &FileList::entryDoubleClicked, this,
             [d, element](int row) { d->fileDoubleClicked(element, row); });
     };
-    driveList(Unite, Element::Unite);
-    driveList(Unite2, Element::Unite2);
-    driveList(Drivelif, Element::Drivelif);
-    driveList(Drivecsv, Element::Drivecsv);
+    for (const ElementDescription& e : desk::mainWindow().elements) {
+        if (e.kind == ElementKind::DriveList)
+            driveList(element<DriveList>(e.name), *e.element);
+        else if (e.kind == ElementKind::FolderList)
+            folderList(element<FolderList>(e.name), *e.element);
+        else if (e.kind == ElementKind::FileList)
+            fileList(element<FileList>(e.name), *e.element);
+    }
     driveList(m_form2->TmpDrive, Element::TmpDrive);
-    folderList(Repertoire, Element::Repertoire);
-    folderList(Repertoire2, Element::Repertoire2);
-    folderList(Dirlif, Element::Dirlif);
-    folderList(Dircsv, Element::Dircsv);
     folderList(m_form2->TmpDir, Element::TmpDir);
-    fileList(Fichier, Element::Fichier);
-    fileList(Fichier2, Element::Fichier2);
-    fileList(Filelif, Element::Filelif);
 
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextTab->setContext(Qt::WindowShortcut);
@@ -307,14 +282,11 @@ void frmOptions::connectElements()
 
 void frmOptions::arrangeTabOrder()
 {
-    // The results page, then the start-list page: a page out of the window is disabled and
-    // skipped.
-    QWidget* order[] = { cmdCancel, Unite2, Fichier2, Repertoire2, Drivelif, Dirlif, Filelif, cllif,
-        fonctionauto, tbsOptions, Unite, Fichier, Repertoire, Drivecsv, Dircsv, evtcsv, StarFormat };
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
-    tbsOptions->setFocusPolicy(Qt::StrongFocus);
-    cmdCancel->setFocus();
+    // A page out of the window is disabled, and the camera-format box hidden: Tab skips them.
+    const auto order = desk::mainWindow().tabOrder();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(element<QWidget>(order[i]->name), element<QWidget>(order[i + 1]->name));
+    element<QWidget>(order.front()->name)->setFocus();
 }
 
 void frmOptions::centreOnScreen()
@@ -350,71 +322,85 @@ void frmOptions::showPages()
     StyleCamera->setVisible(s.cameraFormatShown);
 }
 
-void frmOptions::showConvertedNames()
+void frmOptions::journalLinesAdded(std::size_t added)
 {
-    // The desk adds one name at a time at its sorted place (at the end during a start over a
-    // full folder), removes one, or empties the list: a batch of thousands of reports must not
-    // fill the box again for each.
-    const std::vector<std::string>& names = m_desk->state().List2;
-    const int shown = List2->count();
-    if (shown + 1 == int(names.size())) {
-        int at = shown;
-        if (shown > 0 && List2->item(shown - 1)->text() != qs(names[std::size_t(shown - 1)])) {
-            at = 0;
-            while (List2->item(at)->text() == qs(names[std::size_t(at)]))
-                ++at;
-        }
-        List2->insertItem(at, qs(names[std::size_t(at)]));
-        return;
-    }
-    List2->clear();
-    QStringList all;
-    for (const std::string& name : names)
-        all << qs(name);
-    List2->addItems(all);
-}
-
-void frmOptions::showJournal()
-{
-    const desk::DeskState& s = m_desk->state();
+    const std::deque<std::string>& lines = m_desk->state().journal;
+    // A line ends the progress row of a batch; the new lines go in at the top, newest first.
     delete m_progressRow;
     m_progressRow = nullptr;
-    // Only the lines added since the list was last shown go in, at the top.
-    const std::size_t added = std::min(s.journalTotal - m_journalShown, s.journal.size());
-    for (std::size_t i = added; i-- > 0;) {
-        auto* row = new QListWidgetItem(qs(s.journal[i]));
+    for (std::size_t i = std::min(added, lines.size()); i-- > 0;) {
+        auto* row = new QListWidgetItem(qs(lines[i]));
         row->setToolTip(row->text());
         journal->insertItem(0, row);
     }
-    while (journal->count() > int(s.journal.size()))
+    while (journal->count() > int(lines.size()))
         delete journal->takeItem(journal->count() - 1);
-    m_journalShown = s.journalTotal;
 }
 
-void frmOptions::showProgress()
+void frmOptions::batchProgress(std::size_t, std::size_t)
 {
-    // The status line shows what the journal's top row does, except during a long batch.
-    const desk::DeskState& s = m_desk->state();
-    if (!s.statusIsProgress)
-        return;
+    // The journal's top row tells how far the batch is, until the next line; painted now,
+    // without handling any other event: the batch goes on at once.
     if (!m_progressRow) {
         m_progressRow = new QListWidgetItem();
         journal->insertItem(0, m_progressRow);
     }
-    m_progressRow->setText(qs(s.statusLine));
+    m_progressRow->setText(qs(m_desk->state().statusLine));
+    journal->repaint();
 }
 
-void frmOptions::mirrorRecords(QListWidget* box, const std::vector<std::string>& records)
+namespace {
+
+// The rows of a list the desk keeps, as the list shows them: the return files' records are
+// Windows-1252 text, the converted reports' names UTF-8.
+QString rowOf(const desk::DeskState& s, Element list, std::size_t at)
 {
-    // Records are only ever appended, until a reset empties them: a box holding more than
-    // the records is filled again from the start.
-    if (box->count() > qsizetype(records.size()))
-        box->clear();
-    QStringList added;
-    for (std::size_t i = std::size_t(box->count()); i < records.size(); ++i)
-        added.push_back(qs(text::windows1252ToUtf8(records[i])));
-    if (!added.isEmpty())
-        box->addItems(added);
+    switch (list) {
+    case Element::List1:
+        return qs(text::windows1252ToUtf8(s.records.raceRecords[at]));
+    case Element::ListTemps:
+        return qs(text::windows1252ToUtf8(s.records.athleteRecords[at]));
+    default:
+        return qs(s.List2[at]);
+    }
+}
+
+std::size_t rowCount(const desk::DeskState& s, Element list)
+{
+    return list == Element::List1    ? s.records.raceRecords.size()
+        : list == Element::ListTemps ? s.records.athleteRecords.size()
+                                     : s.List2.size();
+}
+
+} // namespace
+
+void frmOptions::rowsReplaced(Element list, std::size_t at, std::size_t removed, std::size_t inserted)
+{
+    QListWidget* box = listOf(list);
+    const desk::DeskState& s = m_desk->state();
+    for (std::size_t i = 0; i < removed && int(at) < box->count(); ++i)
+        delete box->takeItem(int(at));
+    QStringList rows;
+    for (std::size_t i = at; i < at + inserted; ++i)
+        rows << rowOf(s, list, i);
+    box->insertItems(int(at), rows);
+}
+
+QListWidget* frmOptions::listOf(Element list) const
+{
+    return element<QListWidget>(desk::mainWindow().find(list)->name);
+}
+
+void frmOptions::listChanged(Element list)
+{
+    // A desk that says only that a list changed: the records only grow until a reset, so the
+    // rows past those shown are new; the converted reports' names are shown again.
+    const auto shown = std::size_t(listOf(list)->count());
+    const std::size_t rows = rowCount(m_desk->state(), list);
+    if (list != Element::List2 && shown <= rows)
+        rowsReplaced(list, shown, 0, rows - shown);
+    else
+        rowsReplaced(list, 0, shown, rows);
 }
 
 void frmOptions::changed(Element element)
@@ -475,13 +461,9 @@ void frmOptions::changed(Element element)
         Flif->update();
         break;
     case Element::List1:
-        mirrorRecords(List1, s.records.raceRecords);
-        break;
     case Element::ListTemps:
-        mirrorRecords(ListTemps, s.records.athleteRecords);
-        break;
     case Element::List2:
-        showConvertedNames();
+        listChanged(element);
         break;
     case Element::fonctionauto:
         fonctionauto->setText(qs(s.fonctionauto));
@@ -508,10 +490,10 @@ void frmOptions::changed(Element element)
         StyleCamera->setText(qs(s.StyleCamera));
         break;
     case Element::statusLine:
-        showProgress();
+        statusLine->setText(qs(s.statusLine));
         break;
     case Element::journal:
-        showJournal();
+        // The lines come one by one (journalLinesAdded): nothing to show at start-up.
         break;
     case Element::returnCounts:
         returnCounts->setText(qs(s.returnCounts));
@@ -567,12 +549,6 @@ void frmOptions::endProgram(int exitStatus)
     m_ended = true;
     if (m_environment.endProgram)
         m_environment.endProgram(exitStatus);
-}
-
-void frmOptions::batchProgress(std::size_t, std::size_t)
-{
-    // Painted now, without handling any other event: the batch goes on at once.
-    journal->repaint();
 }
 
 void frmOptions::closeEvent(QCloseEvent* event)

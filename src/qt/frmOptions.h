@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -112,9 +113,8 @@ public:
     /// top row shows a long batch's progress while it runs.
     QListWidget* journal = nullptr;
     QLabel* returnCounts = nullptr;
-
-    /// The footer's text: four spaces, then the maker's name.
-    static const QString kMakerLine;
+    /// The latest line of the journal, hidden: the journal shows it at its top.
+    QLabel* statusLine = nullptr;
 
     // What the desk tells the window
     void changed(desk::Element element) override;
@@ -123,6 +123,8 @@ public:
     void closeStartListWindow() override;
     void endProgram(int exitStatus) override;
     void batchProgress(std::size_t done, std::size_t total) override;
+    void journalLinesAdded(std::size_t added) override;
+    void rowsReplaced(desk::Element list, std::size_t at, std::size_t removed, std::size_t inserted) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,18 +132,19 @@ protected:
 
 private:
     void buildWindow();
-    void buildResultsPage();
-    void buildStartListPage();
-    void buildWindowElements();
+    void buildElement(const desk::ElementDescription& element);
+    /// The element of that name, as the description made it.
+    template <typename T> T* element(std::string_view name) const
+    {
+        return static_cast<T*>(m_elements.at(name));
+    }
     void connectElements();
     void arrangeTabOrder();
     void centreOnScreen();
     void showAll();
     void showPages();
-    void mirrorRecords(QListWidget* box, const std::vector<std::string>& records);
-    void showConvertedNames();
-    void showJournal();
-    void showProgress();
+    void listChanged(desk::Element list);
+    QListWidget* listOf(desk::Element list) const;
 
     desk::DeskFileSystem& m_fileSystem;
     WindowEnvironment m_environment;
@@ -150,7 +153,7 @@ private:
     QPointer<MSVexar> m_startListWindow;
     bool m_ended = false;
     bool m_showing = false;
-    std::size_t m_journalShown = 0; ///< journal lines ever added that the list shows
+    std::map<std::string_view, QObject*> m_elements;
     QListWidgetItem* m_progressRow = nullptr;
 };
 

@@ -57,26 +57,28 @@ void MSVexar::open(HWND owner, UINT dpi)
         registered = true;
     }
     if (!m_black)
-        m_black = CreateSolidBrush(kBackColour);
+        m_black = CreateSolidBrush(colorOf(desk::kOnBlack.back));
     if (m_font)
         DeleteObject(m_font);
-    m_font = createWindowFont(8.25, dpi);
+    const desk::WindowDescription& description = desk::startListWindow();
+    m_font = createFont(desk::kWindowFont, dpi);
     m_owner = owner;
     m_runPosted = false;
 
-    RECT frame { 0, 0, pixels(kStartListClientWidth, dpi), pixels(kStartListClientHeight, dpi) };
+    RECT frame { 0, 0, pixels(description.clientWidth, dpi), pixels(description.clientHeight, dpi) };
     AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    m_hwnd = CreateWindowExW(0, kClass, L"MSVexar", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-        frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+    m_hwnd = CreateWindowExW(0, kClass, wideFromUtf8(std::string(description.title)).c_str(), kStyle,
+        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+        GetModuleHandleW(nullptr), this);
     if (!m_hwnd)
         return;
-    for (const ControlRow& row : startListWindowRows()) {
-        const bool list = row.kind == ControlKind::List;
+    for (const desk::ElementDescription& row : description.elements) {
+        const bool list = row.kind == desk::ElementKind::List;
         HWND made = CreateWindowExW(list ? WS_EX_CLIENTEDGE : 0, list ? L"LISTBOX" : L"STATIC",
-            row.caption ? row.caption : L"",
+            wideFromUtf8(std::string(row.caption)).c_str(),
             WS_CHILD | WS_VISIBLE | (list ? WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT : SS_NOPREFIX),
-            pixels(row.left, dpi), pixels(row.top, dpi), pixels(row.width, dpi), pixels(row.height, dpi), m_hwnd,
-            HMENU(INT_PTR(row.id)), GetModuleHandleW(nullptr), nullptr);
+            pixels(row.left, dpi), pixels(row.top, dpi), pixels(row.width, dpi), pixels(row.height, dpi),
+            m_hwnd, HMENU(INT_PTR(controlId(description, row.name))), GetModuleHandleW(nullptr), nullptr);
         SendMessageW(made, WM_SETFONT, WPARAM(m_font), FALSE);
     }
     ShowWindow(m_hwnd, SW_SHOW);
@@ -127,8 +129,8 @@ LRESULT MSVexar::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX: {
         HDC dc = HDC(wParam);
-        SetTextColor(dc, kTextColour);
-        SetBkColor(dc, kBackColour);
+        SetTextColor(dc, colorOf(desk::kOnBlack.text));
+        SetBkColor(dc, colorOf(desk::kOnBlack.back));
         return LRESULT(m_black);
     }
     case WM_CLOSE:
@@ -150,9 +152,9 @@ void MSVexar::run()
     const startlist::StartListOutcome outcome = m_run();
     if (!m_hwnd)
         return; // closed by the run itself
-    fill(control(startListIds::List1), outcome.linesRead);
-    fill(control(startListIds::List3), outcome.cameraRecords);
-    fill(control(startListIds::TempLif), outcome.temporaryLines);
+    fill(control(controlId(desk::startListWindow(), "List1")), outcome.linesRead);
+    fill(control(controlId(desk::startListWindow(), "List3")), outcome.cameraRecords);
+    fill(control(controlId(desk::startListWindow(), "TempLif")), outcome.temporaryLines);
     UpdateWindow(m_hwnd);
     close();
     if (m_finished)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <windows.h>
-
 #include <functional>
+#include <windows.h>
 
 namespace vexar::startlist {
 struct StartListOutcome;

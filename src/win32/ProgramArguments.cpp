@@ -1,37 +1,10 @@
 #include "win32/ProgramArguments.h"
 
-#include "ProgramVersion.h"
 #include "win32/Wide.h"
 
 #include <windows.h>
 
 namespace vexar::win32 {
-
-std::optional<ArgumentsAnswer> answerArguments(std::span<const std::wstring> arguments)
-{
-    if (arguments.empty())
-        return std::nullopt;
-    const std::wstring& argument = arguments.front();
-    if (arguments.size() == 1 && argument == L"--version")
-        return ArgumentsAnswer { 0, L"vexar-sorvane " + wideFromUtf8(kProgramVersion) + L"\n", false };
-    if (arguments.size() == 1 && (argument == L"--help" || argument == L"-h" || argument == L"/?")) {
-        return ArgumentsAnswer { 0,
-            L"Usage : vexar-sorvane [--help | --version]\n"
-            L"Ouvre la fen\u00eatre de conversion des comptes rendus de r\u00e9sultats (*.cl) en fichiers\n"
-            L"de retour (LSTRRSLT.txt, LSTRslt.txt) et des listes de d\u00e9part (*.evt) en liste cam\u00e9ra.\n"
-            L"Les dossiers choisis sont retenus dans TmpVexar\\TempDir.ini.\n\n"
-            L"  -h, --help     affiche cette aide et sort\n"
-            L"      --version  affiche la version et sort\n",
-            false };
-    }
-    // The first argument the program does not take: after --help or --version, the next one.
-    const bool known = argument == L"--version" || argument == L"--help" || argument == L"-h" || argument == L"/?";
-    const std::wstring& unexpected = known ? arguments[1] : argument;
-    return ArgumentsAnswer { 2,
-        L"vexar-sorvane : argument inattendu \u00ab " + unexpected + L" \u00bb\n"
-            L"Essayez \u00ab vexar-sorvane --help \u00bb pour plus d'informations.\n",
-        true };
-}
 
 namespace {
 
@@ -63,8 +36,8 @@ void deliverAnswer(const ArgumentsAnswer& answer)
     if (writeTo(GetStdHandle(which), answer.text))
         return;
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-            nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         const bool written = writeTo(console, answer.text);
         if (console != INVALID_HANDLE_VALUE)
             CloseHandle(console);

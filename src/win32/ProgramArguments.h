@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
 
 namespace vexar::win32 {
@@ -12,10 +10,6 @@ struct ArgumentsAnswer {
     std::wstring text; ///< lines ended by "\n"
     bool isError = false; ///< for the error output rather than the standard output
 };
-
-/// --help and --version are answered, any other argument is a usage error (status 2); none
-/// opens the window (no answer). The arguments come without the program's name.
-std::optional<ArgumentsAnswer> answerArguments(std::span<const std::wstring> arguments);
 
 /// Writes the answer where the operator sees it: to the output the program was given (a file,
 /// a pipe, a console), else to the console of the program that started it, else in a box.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desk/WindowDescription.h"
+
 #include <windows.h>
 
 namespace vexar::win32 {
@@ -11,14 +13,26 @@ int pixels(int twips, UINT dpi);
 /// The density of the monitor the window lies on (96 where the system cannot say).
 UINT dpiOf(HWND window);
 
-/// Bold in the windows' classic sans serif (the footer's in the system face), sized for the
-/// density. The caller deletes it.
-HFONT createWindowFont(double points, UINT dpi, bool footer = false);
+/// The described font, sized for the density. The caller deletes it.
+HFONT createFont(const desk::FontDescription& font, UINT dpi);
 
-/// White on black for every element.
-inline constexpr COLORREF kTextColour = RGB(255, 255, 255);
-inline constexpr COLORREF kBackColour = RGB(0, 0, 0);
-inline constexpr COLORREF kSelectionColour = RGB(0, 0, 128);
+/// A described colour as the system takes it.
+constexpr COLORREF colorOf(desk::Colour colour)
+{
+    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+/// A push button in the described colours, drawn by the window: the system's own button keeps
+/// the system's face whatever the window asks.
+void drawButton(const DRAWITEMSTRUCT& item, const desk::Colours& colours);
+
+/// Makes the tab strip draw itself in the described colours, its captions in its own font, with
+/// grey outlines: the system's tab control paints its face in the system's grey.
+void drawTabStripInColours(HWND tabStrip, const desk::Colours& colours);
+
+/// Makes a frame draw its caption in the described colours and its outline in grey: the
+/// system's group box ignores the window's colours on some systems and draws black on black.
+void drawFrameInColours(HWND frame, const desk::Colours& colours);
 
 /// A folder picture in the box: open for the current folder and its ancestors, closed for
 /// the subfolders.

@@ -3,20 +3,25 @@
 #include "desk/Desk.h"
 #include "desk/DeskView.h"
 #include "win32/ControlTable.h"
+#include "win32/DriveList.h"
+#include "win32/FileList.h"
+#include "win32/FolderList.h"
+#include "win32/Journal.h"
 #include "win32/MSVexar.h"
-
-#include <windows.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
+#include <windows.h>
 
 namespace vexar::win32 {
 
 /// The main window on the Windows API: every element a real control whose identifier names
-/// it (ControlTable.h). It forwards the operator's clicks, keys and the timer's ticks to the
-/// desk and shows what the desk says changed; it keeps no value of its own.
+/// it (ControlTable.h), built from the window's description. It forwards the operator's clicks, keys and the
+/// timer's ticks to the desk and shows what the desk says changed; it keeps no value of its own.
 class frmOptions final : public desk::DeskView {
 public:
     explicit frmOptions(desk::DeskFileSystem& fileSystem);
@@ -32,6 +37,8 @@ public:
     desk::Desk& desk() { return m_desk; }
     /// The control with this identifier; nullptr for one that is not a window (menu, timer).
     HWND control(int id) const;
+    /// The control of the element of that name.
+    HWND control(std::string_view name) const { return control(mainId(name)); }
     MSVexar& startListWindow() { return m_startList; }
 
     /// The keys the window takes before its elements (Ctrl+Tab; Esc while a drive list is
@@ -55,6 +62,8 @@ public:
     void closeStartListWindow() override;
     void endProgram(int exitStatus) override;
     void batchProgress(std::size_t done, std::size_t total) override;
+    void journalLinesAdded(std::size_t added) override;
+    void rowsReplaced(desk::Element list, std::size_t at, std::size_t removed, std::size_t inserted) override;
 
     /// Runs a desk handler for an event of the window; events that arrive while a handler is
     /// already running (from inside a modal box) wait or are dropped, so handlers never overlap.
@@ -66,30 +75,28 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void buildElements();
-    HWND buildControl(const ControlRow& row);
+    HWND buildControl(const desk::ElementDescription& row);
     void arrangeTabOrder();
     void createFonts();
+    HFONT fontOf(const desk::FontDescription& font) const;
     void layOut();
     void centreOnScreen();
     int lineHeight(HFONT font) const;
-    RECT placeOf(const ControlRow& row) const;
+    RECT placeOf(const desk::ElementDescription& row) const;
 
     void command(int id, int code);
+    void clicked(std::string_view button);
     LRESULT notify(const NMHDR& header);
     void drawItem(const DRAWITEMSTRUCT& item);
+    void drawPathLabel(const DRAWITEMSTRUCT& item) const;
     void exitByEscape();
     void timerTicked();
 
     void chooseTab(int tab);
     void arrangePages();
-    void showDriveList(int id, const desk::DriveList& list);
-    void showFolderList(int id, const desk::FolderList& list);
-    void showFileList(int id, const desk::FileList& list);
     void showLabel(int id, const std::string& utf8);
-    void showHiddenList(int id, const std::vector<std::string>& lines, bool windows1252);
+    void listChanged(desk::Element list);
     void showTimer(const desk::Timer& timer);
-    void showJournal();
-    void endProgress();
     bool anyDriveListOpen() const;
 
     desk::Desk m_desk;
@@ -97,16 +104,14 @@ private:
     HWND m_tooltip = nullptr;
     HMENU m_menu = nullptr;
     std::map<int, HWND> m_controls;
-    std::map<int, std::vector<std::wstring>> m_shownItems; ///< what each list shows, to leave unchanged lists alone
-    std::map<int, std::wstring> m_shownTexts;
+    std::map<desk::Element, DriveList> m_driveLists;
+    std::map<desk::Element, FolderList> m_folderLists;
+    std::map<desk::Element, FileList> m_fileLists;
+    Journal m_journal;
+    std::map<int, std::wstring> m_shownTexts; ///< what each label shows, drawn by the window for a path
     std::map<int, int> m_pageLeft; ///< twips
-    std::vector<std::wstring> m_tabToolTips;
-    std::size_t m_journalShown = 0; ///< the desk's journalTotal when the journal was last shown
-    bool m_progressShown = false;
     UINT m_dpi = 96;
-    HFONT m_font = nullptr;
-    HFONT m_largeFont = nullptr;
-    HFONT m_footerFont = nullptr;
+    std::map<std::tuple<std::string_view, double, bool>, HFONT> m_fonts; ///< one per described font
     HBRUSH m_black = nullptr;
     HWND m_lastFocus = nullptr;
     desk::Timer m_timer;

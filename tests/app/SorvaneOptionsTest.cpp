@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SorvaneOptions,
         OptionRow { "UnknownOption", "--star", 2, "",
             "vexar-sorvane : argument inattendu \xC2\xAB --star \xC2\xBB\nEssayez \xC2\xAB vexar-sorvane "
             "--help" },
-        OptionRow { "HelpWithMore", "--help extra", 2, "", "vexar-sorvane : argument inattendu" }),
+        OptionRow {
+            "HelpWithMore", "--help extra", 2, "", "vexar-sorvane : argument inattendu \xC2\xAB extra" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SorvaneVersion, ComesFromTheBuildsOneVersion)

@@ -427,6 +427,7 @@ TEST_F(Journal, KeepsABoundedNumberOfLinesInMemory)
         m.desk().cllifClicked(); // no report chosen: one failure each
     EXPECT_EQ(m.desk().state().journal.size(), desk::Desk::kJournalLines);
     EXPECT_EQ(m.fs.journalLines.size(), desk::Desk::kJournalLines + 5) << "the file keeps them all";
+    EXPECT_EQ(m.view.journalLinesTold, desk::Desk::kJournalLines + 5) << "the view heard of each line";
 }
 
 TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
@@ -441,6 +442,7 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
     for (const std::string& line : lines)
         said += line.find("journal du jour non enregistr\xC3\xA9 : disque plein") != std::string::npos;
     EXPECT_EQ(said, 1u);
+    EXPECT_EQ(m.view.journalLinesTold, lines.size()) << "the notice came with the line that failed";
     EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl,R14.cl") << "every report had its turn";
 }
 

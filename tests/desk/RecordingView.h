@@ -43,6 +43,9 @@ public:
     /// The journal and the return files' counts follow every conversion and notice: the record
     /// leaves them out unless a test asks for them.
     bool recordJournal = false;
+    /// The journal lines the view was told of, one by one: a window that adds each told line at
+    /// the top shows the desk's journal.
+    std::size_t journalLinesTold = 0;
 
     // desk::DeskView
     void changed(desk::Element element) override;
@@ -51,6 +54,11 @@ public:
     void closeStartListWindow() override { note("close:MSVexar"); }
     void endProgram(int exitStatus) override;
     void batchProgress(std::size_t done, std::size_t total) override;
+    void journalLinesAdded(std::size_t added) override
+    {
+        journalLinesTold += added;
+        changed(desk::Element::journal);
+    }
 
 private:
     const desk::Desk* m_desk = nullptr;

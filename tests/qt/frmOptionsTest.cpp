@@ -323,118 +323,134 @@ QString captionOf(const QObject* o)
     return {};
 }
 
-struct ElementCase {
-    const char* name;
-    const char* caption;
-    const char* toolTip;
-    bool shown;
-};
-
-TEST_F(MainWindowTest, EveryElementIsThereWithItsCaptionToolTipAndVisibility)
+QString qs(std::string_view utf8)
 {
-    const ElementCase elements[] = {
-        { "fraSample2", "R\u00e9pertoire Fichier *.cl", "", true },
-        { "Unite2", "", "", true },
-        { "Repertoire2", "", "Cliquer une fois pour raffraichir", true },
-        { "Fichier2", "", "Liste des fichiers R\u00e9sultats Vexar *.cl", true },
-        { "NomFic2", "", "", true },
-        { "Frame2", "R\u00e9pertoire Fichier *.txt", "", true },
-        { "Drivelif", "", "", true },
-        { "Dirlif", "", "", true },
-        { "Filelif", "", "Fichier *.txt Retour Sorvane DoubleClik  Supprimer", true },
-        { "Flif", "", "", true },
-        { "Listlif", "", "", false },
-        { "cllif", "&Conv. cl -> txt", "", true },
-        { "List1", "", "", false },
-        { "List2", "", "", false },
-        { "List3", "", "", false },
-        { "ListTemps", "", "", false },
-        // on the start-list page, out of the window until its tab is chosen
-        { "fraSample1", "R\u00e9pertoire Fichier *.evt", "", true },
-        { "Unite", "", "", true },
-        { "Repertoire", "", "Cliquer une fois pour raffraichir", true },
-        { "Fichier", "", "Liste des fichiers Startlist Pendra *.evt", true },
-        { "NomFic", "", "", true },
-        { "Frame1", "R\u00e9pertoire Fichier Starlist.csv", "", true },
-        { "Drivecsv", "", "", true },
-        { "Dircsv", "", "", true },
-        { "Fcsv", "", "", true },
-        { "evtcsv", "&Conv. evt -> csv", "", true },
-        { "fonctionauto", "&Marche", "Enclenche la Fonction Auto pour les *.cl et *.lif", true },
-        { "Heure", "", "", true },
-        { "NomFic3", "", "", true },
-        { "StarFormat", "StartList pour Cam\u00e9ra Star", "", false },
-        { "StyleCamera", "StartList pour Cam\u00e9ra Lumiscope", "", false },
-        { "cmdCancel", "&Sortir", "Fermeture du Programme", true },
-        { "Label1", "    Vexar Sorvane", "", true },
-    };
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The elements the description makes widgets of: not the menus nor the timer.
+bool isWidget(const desk::ElementDescription& row)
+{
+    return row.kind != desk::ElementKind::Menu && row.kind != desk::ElementKind::MenuItem
+        && row.kind != desk::ElementKind::Timer;
+}
+
+TEST_F(MainWindowTest, EveryElementIsThereWithItsCaptionToolTipFontAndVisibility)
+{
+    const desk::WindowDescription& described = desk::mainWindow();
     frmOptions& w = open();
-    EXPECT_EQ(w.objectName(), QStringLiteral("frmOptions"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Programme de Conversion Vexar -> Sorvane 2024"));
-    EXPECT_EQ(w.tbsOptions->count(), 2);
-    EXPECT_EQ(w.tbsOptions->tabText(0), QStringLiteral("Fichier VEXAR -> SORVANE 2024"));
-    EXPECT_EQ(
-        w.tbsOptions->tabToolTip(0), QStringLiteral("D\u00e9finir les options du Fichier *.cl et *.txt"));
-    EXPECT_EQ(w.tbsOptions->tabText(1), QStringLiteral("Liste *.evt -> Cam\u00e9ra"));
+    EXPECT_EQ(w.objectName(), qs(described.name));
+    EXPECT_EQ(w.windowTitle(), qs(described.title));
+    ASSERT_EQ(w.tbsOptions->count(), int(described.tabs.size()));
+    for (int tab = 0; tab < w.tbsOptions->count(); ++tab) {
+        EXPECT_EQ(w.tbsOptions->tabText(tab), qs(described.tabs[std::size_t(tab)].caption)) << tab;
+        EXPECT_EQ(w.tbsOptions->tabToolTip(tab), qs(described.tabs[std::size_t(tab)].toolTip)) << tab;
+    }
     EXPECT_EQ(element<QTimer>(w, "Timer1"), w.Timer1);
-    for (const ElementCase& e : elements) {
-        const QWidget* widget = element(w, e.name);
-        EXPECT_EQ(captionOf(widget), QString::fromUtf8(e.caption)) << e.name;
-        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(e.toolTip)) << e.name;
-        EXPECT_EQ(widget->isVisibleTo(&w), e.shown) << e.name;
+    EXPECT_EQ(w.mnu_Fichier->title(), qs(described.find("mnu_Fichier")->caption));
+    EXPECT_EQ(w.mnu_Version->text(), qs(described.find("mnu_Version")->caption));
+    for (const desk::ElementDescription& row : described.elements) {
+        if (!isWidget(row))
+            continue;
+        const std::string name(row.name);
+        const QWidget* widget = element(w, name.c_str());
+        // A label's caption is the desk's to set; a button, frame or check box keeps its own.
+        const bool ownCaption = row.kind == desk::ElementKind::Button || row.kind == desk::ElementKind::Frame
+            || row.kind == desk::ElementKind::CheckBox
+            || (row.kind == desk::ElementKind::Label && !row.element);
+        if (ownCaption) {
+            EXPECT_EQ(captionOf(widget), qs(row.caption)) << name;
+        }
+        if (row.kind != desk::ElementKind::PathLabel) {
+            EXPECT_EQ(widget->toolTip(), qs(row.toolTip)) << name;
+        }
+        EXPECT_EQ(widget->font().bold(), row.font.bold) << name;
+        EXPECT_EQ(widget->font().pointSizeF(), row.font.points) << name;
+        EXPECT_EQ(widget->font().families().front(), qs(row.font.face)) << name;
+        EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::ButtonText), colourOf(row.colours.text))
+            << name;
+        EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::Button), colourOf(row.colours.back))
+            << name;
+        // The start-list page is out of the window, but its elements are not hidden.
+        EXPECT_EQ(widget->isVisibleTo(&w), row.shown) << name;
     }
 }
 
-TEST_F(MainWindowTest, TabGoesThroughTheElementsInTheirOrder)
+// The tab that shows the page, or the first tab for an element on the window.
+int tabShowing(int page)
 {
-    frmOptions& w = open();
-    QStringList order;
-    QWidget* at = w.cmdCancel;
-    do {
-        if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus))
-            order << at->objectName();
-        at = at->nextInFocusChain();
-    } while (at != w.cmdCancel && order.size() < 50);
-    EXPECT_EQ(order.join(QLatin1Char(' ')),
-        QStringLiteral(
-            "cmdCancel Unite2 Fichier2 Repertoire2 Drivelif Dirlif Filelif cllif fonctionauto tbsOptions"));
+    const auto tabs = desk::mainWindow().tabs;
+    for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+        if (tabs[tab].page == page)
+            return int(tab);
+    }
+    return 0;
 }
 
-struct PlaceCase {
-    const char* name;
-    QRect twipsInClient; // left, top, width, height from the client area's corner
-};
-
-TEST_F(MainWindowTest, ElementsSitWhereTheLayoutPutsThem)
+TEST_F(MainWindowTest, TabGoesThroughTheDescribedOrderOnEachTab)
 {
-    // Offsets of the containers: the results page at (0, 480), its frames at 480 across and
-    // 0 or 3480 down.
-    const PlaceCase places[] = {
-        { "tbsOptions", QRect(360, 120, 6615, 375) },
-        { "fraSample2", QRect(480, 480, 6000, 3465) },
-        { "Unite2", QRect(480 + 120, 480 + 360, 2175, 315) },
-        { "Repertoire2", QRect(480 + 120, 480 + 840, 2200, 1890) },
-        { "Fichier2", QRect(480 + 2520, 480 + 360, 3135, 2430) },
-        { "Frame2", QRect(480, 480 + 3480, 6000, 2895) },
-        { "Drivelif", QRect(480 + 120, 3960 + 360, 2055, 315) },
-        { "Dirlif", QRect(480 + 120, 3960 + 840, 2055, 1440) },
-        { "Filelif", QRect(480 + 2520, 3960 + 360, 3135, 2040) },
-        { "cllif", QRect(2520, 480 + 6480, 1935, 375) },
-        { "Heure", QRect(5400, 7440, 1665, 240) },
-        { "fonctionauto", QRect(5640, 7800, 1335, 375) },
-        { "cmdCancel", QRect(120, 8040, 1335, 495) },
-        { "Label1", QRect(5520, 8280, 1695, 495) },
-    };
+    const desk::WindowDescription& described = desk::mainWindow();
+    frmOptions& w = open();
+    const auto order = described.tabOrder();
+    for (std::size_t tab = 0; tab < described.tabs.size(); ++tab) {
+        w.desk().tabClicked(int(tab));
+        // The elements on the window and on the tab's page; the camera-format box comes with
+        // the start-list page.
+        QStringList expected;
+        for (const desk::ElementDescription* row : order) {
+            const int page = described.pageOf(*row);
+            const bool shown = row->shown || (row->name == "StarFormat" && described.tabs[tab].page == 0);
+            if (shown && (page < 0 || page == described.tabs[tab].page))
+                expected << qs(row->name);
+        }
+        QStringList shown;
+        QWidget* at = w.cmdCancel;
+        do {
+            if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus))
+                shown << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != w.cmdCancel && shown.size() < 50);
+        EXPECT_EQ(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))) << "tab " << tab;
+    }
+}
+
+TEST_F(MainWindowTest, ElementsSitWhereTheDescriptionPutsThem)
+{
+    const desk::WindowDescription& described = desk::mainWindow();
     frmOptions& w = open();
     QWidget* client = w.centralWidget();
-    EXPECT_EQ(client->size(), QSize(pixels(7710), pixels(9615)));
-    for (const PlaceCase& p : places) {
-        const QWidget* e = element(w, p.name);
-        const QRect expected(pixels(p.twipsInClient.x()), pixels(p.twipsInClient.y()),
-            pixels(p.twipsInClient.width()), pixels(p.twipsInClient.height()));
-        const QRect actual(e->mapTo(client, QPoint(0, 0)), e->size());
-        EXPECT_LE((actual.topLeft() - expected.topLeft()).manhattanLength(), 2) << p.name;
-        EXPECT_EQ(actual.size(), expected.size()) << p.name;
+    EXPECT_EQ(client->size(), QSize(pixels(described.clientWidth), pixels(described.clientHeight)));
+    for (const desk::ElementDescription& row : described.elements) {
+        if (!isWidget(row) || row.kind == desk::ElementKind::Page)
+            continue;
+        const int page = described.pageOf(row);
+        w.desk().tabClicked(tabShowing(page));
+        // Each container adds its place: the frame, then the page where its tab puts it.
+        int left = row.left;
+        int top = row.top;
+        for (const desk::ElementDescription* c = described.find(row.parent); c;
+             c = described.find(c->parent)) {
+            left += c->kind == desk::ElementKind::Page ? described.shownLeft(page) : c->left;
+            top += c->top;
+        }
+        const std::string name(row.name);
+        const QWidget* e = element(w, name.c_str());
+        const QPoint actual = e->mapTo(client, QPoint(0, 0));
+        EXPECT_LE((actual - QPoint(pixels(left), pixels(top))).manhattanLength(), 2) << name;
+        if (row.width > 0) {
+            EXPECT_EQ(e->size(), QSize(pixels(row.width), pixels(row.height))) << name;
+        } else {
+            EXPECT_EQ(e->width(), pixels(described.fittingWidth(row))) << name << " fits its text";
+        }
+    }
+    for (const desk::PageDescription& page : described.pages) {
+        w.desk().tabClicked(tabShowing(page.index));
+        EXPECT_EQ(w.picOptions[std::size_t(page.index)]->x(), pixels(page.shownLeft)) << page.name;
+        for (const desk::PageDescription& other : described.pages) {
+            if (other.index != page.index) {
+                EXPECT_EQ(w.picOptions[std::size_t(other.index)]->x(), pixels(desk::kPageOutOfWindow));
+            }
+        }
     }
 }
 

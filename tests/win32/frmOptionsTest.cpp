@@ -1,28 +1,32 @@
 // The main window on a real display: its elements by identifier, its layout, and the way clicks,
 // keys and ticks reach the desk and the desk's changes reach the controls.
+#include "win32/frmOptions.h"
+
 #include "support/ScratchFolder.h"
 #include "win32/ControlTable.h"
 #include "win32/Wide.h"
+#include "win32/WindowLook.h"
 #include "win32/WindowsFileSystem.h"
-#include "win32/frmOptions.h"
-
-#include <windows.h>
-#include <commctrl.h>
-#include <windowsx.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <commctrl.h>
 #include <deque>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+#include <windows.h>
+#include <windowsx.h>
 
 namespace vexar::win32 {
 namespace {
 
+using desk::ElementDescription;
+using desk::ElementKind;
 using testsupport::ScratchFolder;
 namespace fs = std::filesystem;
 
@@ -57,17 +61,20 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* folder : { "Résultats", "Résultats\\Sous-dossier", "retour", "evt", "evt\\Jour 2", "cam",
-                 "cam\\Piste", "tmp", "prog\\TmpVexar" })
+        for (const char* folder : { "Résultats", "Résultats\\Sous-dossier", "retour", "evt", "evt\\Jour 2",
+                 "cam", "cam\\Piste", "tmp", "prog\\TmpVexar" })
             fs::create_directories(scratch / folder);
         const fs::path report = scratch.copyFixture("results", kReport);
         for (const char* name : { "Course1.cl", "Course2.cl" })
             addReport(name);
-        fs::copy_file(scratch.copyFixture("startlist", "one-race-two-competitors.evt"), scratch / "evt" / "course.evt");
+        fs::copy_file(
+            scratch.copyFixture("startlist", "one-race-two-competitors.evt"), scratch / "evt" / "course.evt");
         const std::string line = ";" + folder("evt") + ";" + folder("cam") + ";" + folder("Résultats") + ";"
             + folder("retour") + ";" + folder("tmp") + ";0;\r\n";
-        std::ofstream(scratch / "prog\\TmpVexar\\TempDir.ini", std::ios::binary) << text::utf8ToWindows1252(line);
-        system = std::make_unique<WindowsFileSystem>(settings::SettingsPlaces { scratch / "prog", scratch / "user" });
+        std::ofstream(scratch / "prog\\TmpVexar\\TempDir.ini", std::ios::binary)
+            << text::utf8ToWindows1252(line);
+        system = std::make_unique<WindowsFileSystem>(
+            settings::SettingsPlaces { scratch / "prog", scratch / "user" });
         SetCurrentDirectoryW(scratch.root().c_str());
     }
 
@@ -152,15 +159,15 @@ protected:
     // The control whose identifier names the element, found among the window's descendants.
     HWND element(std::string_view name)
     {
-        const ControlRow* row = rowByName(name);
-        if (!row) {
+        const int id = mainId(name);
+        if (id == 0) {
             ADD_FAILURE() << "no element named " << name;
             return nullptr;
         }
         struct Search {
             int id;
             HWND found;
-        } search { row->id, nullptr };
+        } search { id, nullptr };
         EnumChildWindows(
             window->handle(),
             [](HWND child, LPARAM data) -> BOOL {
@@ -214,47 +221,49 @@ protected:
     std::vector<std::wstring> versionBoxes;
 };
 
+// The elements the description makes controls of: not the menus nor the timer.
+bool isControl(const ElementDescription& row)
+{
+    return row.kind != ElementKind::Menu && row.kind != ElementKind::MenuItem
+        && row.kind != ElementKind::Timer;
+}
+
 TEST_F(MainWindow, BuildsEveryElementAsAControlOfItsKind)
 {
     open();
-    EXPECT_EQ(textOf(window->handle()), L"Programme de Conversion Vexar -> Sorvane 2024");
-    const std::pair<ControlKind, const wchar_t*> classes[] = { { ControlKind::TabStrip, WC_TABCONTROLW },
-        { ControlKind::DriveList, L"ComboBox" }, { ControlKind::FolderList, L"ListBox" }, { ControlKind::FileList, L"ListBox" },
-        { ControlKind::List, L"ListBox" }, { ControlKind::Label, L"Static" }, { ControlKind::PathLabel, L"Static" },
-        { ControlKind::Button, L"Button" }, { ControlKind::CheckBox, L"Button" }, { ControlKind::Frame, L"Button" } };
-    int controls = 0;
-    for (const ControlRow& row : mainWindowRows()) {
-        if (row.kind == ControlKind::Menu || row.kind == ControlKind::Timer)
+    const desk::WindowDescription& described = desk::mainWindow();
+    EXPECT_EQ(textOf(window->handle()), wideFromUtf8(described.title));
+    const std::pair<ElementKind, const wchar_t*> classes[] = { { ElementKind::TabStrip, WC_TABCONTROLW },
+        { ElementKind::DriveList, L"ComboBox" }, { ElementKind::FolderList, L"ListBox" },
+        { ElementKind::FileList, L"ListBox" }, { ElementKind::List, L"ListBox" },
+        { ElementKind::Journal, L"ListBox" }, { ElementKind::Label, L"Static" },
+        { ElementKind::PathLabel, L"Static" }, { ElementKind::Button, L"Button" },
+        { ElementKind::CheckBox, L"Button" }, { ElementKind::Frame, L"Button" } };
+    for (const ElementDescription& row : described.elements) {
+        if (!isControl(row))
             continue;
         HWND control = element(row.name);
         ASSERT_NE(control, nullptr) << row.name;
-        ++controls;
         wchar_t className[64] = {};
         GetClassNameW(control, className, 64);
         for (const auto& [kind, expected] : classes) {
             if (kind == row.kind) {
-                EXPECT_EQ(lstrcmpiW(className, expected), 0) << row.name << " is a " << utf8FromWide(className);
+                EXPECT_EQ(lstrcmpiW(className, expected), 0)
+                    << row.name << " is a " << utf8FromWide(className);
             }
         }
+        // Shown as described, except the start-list page's elements: that page is out of the
+        // window with the first tab.
+        const bool shown = row.shown && described.pageOf(row) != 0;
+        EXPECT_EQ(IsWindowVisible(control) != FALSE, shown) << row.name;
     }
-    EXPECT_EQ(controls, 39);
-
-    // Shown and hidden as the operator sees them.
-    for (const char* shown : { "cmdCancel", "Unite2", "Repertoire2", "Fichier2", "NomFic2", "Drivelif", "Dirlif", "Filelif",
-             "Flif", "cllif", "fonctionauto", "Heure", "Label1", "tbsOptions", "journal", "returnCounts" })
-        EXPECT_TRUE(IsWindowVisible(element(shown))) << shown;
-    // The start-list page is out of the window with the first tab; the journal shows the
-    // status line's text.
-    for (const char* hidden : { "picOptions(0)", "Unite", "Fichier", "evtcsv", "StarFormat", "StyleCamera", "List1",
-             "ListTemps", "List2", "List3", "Listlif", "statusLine" })
-        EXPECT_FALSE(IsWindowVisible(element(hidden))) << hidden;
 
     HMENU menu = GetMenu(window->handle());
     wchar_t text[64] = {};
     GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
-    EXPECT_STREQ(text, L"&Fichier");
-    GetMenuStringW(menu, ids::mnu_Version, text, 64, MF_BYCOMMAND);
-    EXPECT_STREQ(text, L"&Version");
+    EXPECT_EQ(text, wideFromUtf8(described.find("mnu_Fichier")->caption));
+    GetMenuStringW(menu, mainId("mnu_Version"), text, 64, MF_BYCOMMAND);
+    EXPECT_EQ(text, wideFromUtf8(described.find("mnu_Version")->caption));
 }
 
 std::wstring tooltipOf(HWND owner, HWND control)
@@ -284,56 +293,44 @@ std::wstring tooltipOf(HWND owner, HWND control)
     return text;
 }
 
-TEST_F(MainWindow, ShowsTheCaptionsAndTooltips)
+TEST_F(MainWindow, ShowsTheCaptionsTooltipsAndFontsOfTheDescription)
 {
     open();
-    struct Row {
-        const char* name;
-        const wchar_t* caption; ///< nullptr: not checked
-        const wchar_t* tooltip; ///< nullptr: none
-    };
-    const Row rows[] = {
-        { "cmdCancel", L"&Sortir", L"Fermeture du Programme" },
-        { "fonctionauto", L"&Marche", L"Enclenche la Fonction Auto pour les *.cl et *.lif" },
-        { "cllif", L"&Conv. cl -> txt", nullptr },
-        { "evtcsv", L"&Conv. evt -> csv", nullptr },
-        { "fraSample2", L"R\u00e9pertoire Fichier *.cl", nullptr },
-        { "Frame2", L"R\u00e9pertoire Fichier *.txt", nullptr },
-        { "fraSample1", L"R\u00e9pertoire Fichier *.evt", nullptr },
-        { "Frame1", L"R\u00e9pertoire Fichier Starlist.csv", nullptr },
-        { "StarFormat", L"StartList pour Cam\u00e9ra Star", nullptr },
-        { "Label1", L"    Vexar Sorvane", nullptr },
-        { "Repertoire2", nullptr, L"Cliquer une fois pour raffraichir" },
-        { "Repertoire", nullptr, L"Cliquer une fois pour raffraichir" },
-        { "Fichier2", nullptr, L"Liste des fichiers R\u00e9sultats Vexar *.cl" },
-        { "Fichier", nullptr, L"Liste des fichiers Startlist Pendra *.evt" },
-        { "Filelif", nullptr, L"Fichier *.txt Retour Sorvane DoubleClik  Supprimer" },
-    };
-    for (const Row& row : rows) {
+    for (const ElementDescription& row : desk::mainWindow().elements) {
+        if (!isControl(row))
+            continue;
         HWND control = element(row.name);
-        if (row.caption) {
-            EXPECT_EQ(textOf(control), row.caption) << row.name;
+        // A label's caption is the desk's to set; a button, frame or check box keeps its own.
+        const bool ownCaption = row.kind == ElementKind::Button || row.kind == ElementKind::Frame
+            || row.kind == ElementKind::CheckBox || (row.kind == ElementKind::Label && !row.element);
+        if (ownCaption) {
+            EXPECT_EQ(textOf(control), wideFromUtf8(row.caption)) << row.name;
         }
-        if (row.tooltip) {
-            EXPECT_EQ(tooltipOf(window->handle(), control), row.tooltip) << row.name;
+        if (!row.toolTip.empty() && row.kind != ElementKind::TabStrip) {
+            EXPECT_EQ(tooltipOf(window->handle(), control), wideFromUtf8(row.toolTip)) << row.name;
         }
+        if (row.kind == ElementKind::Page)
+            continue; // a page shows no text of its own
+        LOGFONTW font {};
+        ASSERT_TRUE(GetObjectW(HFONT(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font))
+            << row.name;
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, row.font.bold) << row.name;
+        EXPECT_EQ(std::wstring(font.lfFaceName), wideFromUtf8(row.font.face)) << row.name;
+        const int pixelsHigh = int(std::lround(row.font.points * dpiOf(window->handle()) / 72.0));
+        EXPECT_EQ(-font.lfHeight, pixelsHigh) << row.name;
     }
 
     HWND tabs = element("tbsOptions");
-    const std::pair<const wchar_t*, const wchar_t*> tabRows[] = {
-        { L"Fichier VEXAR -> SORVANE 2024", L"D\u00e9finir les options du Fichier *.cl et *.txt" },
-        { L"Liste *.evt -> Cam\u00e9ra",
-            L"Convertir la liste de d\u00e9part *.evt en Startlist.csv pour la cam\u00e9ra" },
-    };
-    ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), LRESULT(std::size(tabRows)));
-    for (std::size_t i = 0; i < std::size(tabRows); ++i) {
+    const auto described = desk::mainWindow().tabs;
+    ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), LRESULT(described.size()));
+    for (std::size_t i = 0; i < described.size(); ++i) {
         wchar_t caption[128] = {};
         TCITEMW tab {};
         tab.mask = TCIF_TEXT;
         tab.pszText = caption;
         tab.cchTextMax = 128;
         SendMessageW(tabs, TCM_GETITEMW, i, LPARAM(&tab));
-        EXPECT_STREQ(caption, tabRows[i].first) << "tab " << i;
+        EXPECT_EQ(caption, wideFromUtf8(described[i].caption)) << "tab " << i;
         // The tab strip's tooltip asks for the tab's text by the tab's index.
         NMTTDISPINFOW ask {};
         ask.hdr.hwndFrom = HWND(SendMessageW(tabs, TCM_GETTOOLTIPS, 0, 0));
@@ -341,9 +338,20 @@ TEST_F(MainWindow, ShowsTheCaptionsAndTooltips)
         ask.hdr.code = TTN_GETDISPINFOW;
         SendMessageW(window->handle(), WM_NOTIFY, 0, LPARAM(&ask));
         ASSERT_NE(ask.lpszText, nullptr) << "tab " << i;
-        EXPECT_STREQ(ask.lpszText, tabRows[i].second) << "tab " << i;
+        EXPECT_EQ(ask.lpszText, wideFromUtf8(described[i].toolTip)) << "tab " << i;
     }
     EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+}
+
+// The tab that shows the page, or the first tab for an element on the window.
+int tabShowing(int page)
+{
+    const auto tabs = desk::mainWindow().tabs;
+    for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+        if (tabs[tab].page == page)
+            return int(tab);
+    }
+    return 0;
 }
 
 TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
@@ -351,81 +359,94 @@ TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
     open();
     if (GetDeviceCaps(GetDC(nullptr), LOGPIXELSY) != 96)
         GTEST_SKIP() << "the pixel positions below are those of a 96 dpi screen";
+    const desk::WindowDescription& described = desk::mainWindow();
+    const auto px = [](int twips) { return pixels(twips, 96); };
     RECT client {};
     GetClientRect(window->handle(), &client);
-    EXPECT_EQ(client.right, 514); // 7710 twips
-    EXPECT_EQ(client.bottom, 641); // 9615 twips under the menu bar
+    EXPECT_EQ(client.right, px(described.clientWidth));
+    EXPECT_EQ(client.bottom, px(described.clientHeight)) << "under the menu bar";
 
-    struct Row {
-        int tab; ///< the tab selected
-        const char* name;
-        RECT place; ///< in the window's client area, in pixels
-    };
-    const Row rows[] = {
-        { 0, "cmdCancel", { 8, 536, 8 + 89, 536 + 33 } }, // 120, 8040, 1335, 495
-        { 0, "Fichier2", { 200, 56, 200 + 209, 56 + 162 } }, // page 0,480 + frame 480,0 + 2520,360, 3135 x 2430
-        { 0, "Filelif", { 200, 288, 200 + 209, 288 + 136 } }, // page 0,480 + frame 480,3480 + 2520,360, 3135 x 2040
-        { 0, "returnCounts", { 40, 432, 40 + 187, 432 + 16 } }, // page 0,480 + frame 480,3480 + 120,2520, 2800 x 240
-        { 0, "fonctionauto", { 376, 520, 376 + 89, 520 + 25 } }, // 5640, 7800, 1335, 375
-        { 0, "journal", { 8, 592, 8 + 498, 592 + 43 } }, // 120, 8880, 7470, 645
-        { 0, "picOptions(1)", { 0, 32, 497, 32 + 463 } }, // 0, 480, 7455, 6945
-        { 0, "picOptions(0)", { -1333, 32, -1333 + 498, 32 + 463 } }, // out of the window at -20000
-        { 1, "picOptions(0)", { 14, 32, 14 + 498, 32 + 463 } }, // 210, 480, 7465, 6945
-        { 1, "picOptions(1)", { -1333, 32, -1333 + 497, 32 + 463 } },
-        { 1, "Fichier", { 214, 56, 214 + 209, 56 + 162 } }, // page 210,480 + frame 480,0 + 2520,360
-        { 1, "Dircsv", { 54, 320, 54 + 333, 320 + 96 } }, // page 210,480 + frame 480,3480 + 120,840, 5000 x 1440
-        { 1, "evtcsv", { 182, 464, 182 + 129, 464 + 25 } }, // page 210,480 + 2520,6480, 1935 x 375
-        { 1, "StarFormat", { 112, 536, 112 + 209, 536 + 41 } }, // 1680, 8040, 3135, 615
-    };
-    for (const Row& row : rows) {
-        if (window->desk().state().tbsOptions != row.tab)
-            clickTab(row.tab);
-        ASSERT_EQ(window->desk().state().tbsOptions, row.tab);
+    for (const ElementDescription& row : described.elements) {
+        if (!isControl(row) || row.kind == ElementKind::Page)
+            continue;
+        const int page = described.pageOf(row);
+        if (window->desk().state().tbsOptions != tabShowing(page))
+            clickTab(tabShowing(page));
+        // A page lies where its tab puts it; a frame only adds its place to its elements'.
+        int left = row.left;
+        int top = row.top;
+        const ElementDescription* container = described.find(row.parent);
+        if (container && container->kind == ElementKind::Frame) {
+            left += container->left;
+            top += container->top;
+            container = described.find(container->parent);
+        }
+        RECT expected { px(left), px(top), 0, 0 };
+        if (container) {
+            OffsetRect(&expected, px(described.shownLeft(page)), px(container->top));
+        }
         const RECT place = placeOf(row.name);
-        EXPECT_EQ(place.left, row.place.left) << row.name << " with tab " << row.tab;
-        EXPECT_EQ(place.top, row.place.top) << row.name << " with tab " << row.tab;
-        EXPECT_EQ(place.right, row.place.right) << row.name << " with tab " << row.tab;
-        EXPECT_EQ(place.bottom, row.place.bottom) << row.name << " with tab " << row.tab;
+        EXPECT_EQ(place.left, expected.left) << row.name;
+        EXPECT_EQ(place.top, expected.top) << row.name;
+        if (row.width > 0) {
+            EXPECT_EQ(place.right - place.left, px(row.width)) << row.name;
+            // A drive list's height includes its open list.
+            if (row.kind != ElementKind::DriveList) {
+                EXPECT_EQ(place.bottom - place.top, px(row.height)) << row.name;
+            }
+        }
+    }
+    // Each page where its tab puts it, the other out of the window.
+    for (const desk::PageDescription& page : described.pages) {
+        clickTab(tabShowing(page.index));
+        EXPECT_EQ(placeOf(page.name).left, px(page.shownLeft)) << page.name;
+        for (const desk::PageDescription& other : described.pages) {
+            if (other.index != page.index) {
+                EXPECT_EQ(placeOf(other.name).left, px(desk::kPageOutOfWindow)) << other.name;
+            }
+        }
     }
     // The tab strip does not change the window's size.
     GetClientRect(window->handle(), &client);
-    EXPECT_EQ(client.right, 514);
-    EXPECT_EQ(client.bottom, 641);
+    EXPECT_EQ(client.right, px(described.clientWidth));
+    EXPECT_EQ(client.bottom, px(described.clientHeight));
 }
 
-TEST_F(MainWindow, TabFollowsTheOperatorsOrderFromTheExitButton)
+TEST_F(MainWindow, TabFollowsTheDescribedOrderOnEachTab)
 {
     open();
-    const char* order[] = { "cmdCancel", "Unite2", "Fichier2", "Repertoire2", "Drivelif", "Dirlif", "Filelif", "cllif",
-        "fonctionauto", "tbsOptions", "cmdCancel" };
-    EXPECT_EQ(GetFocus(), element(order[0])) << "the exit button has the focus at start";
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        key(VK_TAB);
-        EXPECT_EQ(GetFocus(), element(order[i])) << "after " << order[i - 1];
+    const desk::WindowDescription& described = desk::mainWindow();
+    const auto order = described.tabOrder();
+    EXPECT_EQ(GetFocus(), element(order.front()->name)) << "the exit button has the focus at start";
+    for (std::size_t tab = 0; tab < described.tabs.size(); ++tab) {
+        if (window->desk().state().tbsOptions != int(tab))
+            controlTab();
+        ASSERT_EQ(window->desk().state().tbsOptions, int(tab));
+        // The elements on the window and on the tab's page; the camera-format box comes with
+        // the start-list page.
+        std::vector<std::string_view> expected;
+        for (const ElementDescription* row : order) {
+            const int page = described.pageOf(*row);
+            const bool shown = row->shown || (row->name == "StarFormat" && described.tabs[tab].page == 0);
+            if (shown && (page < 0 || page == described.tabs[tab].page))
+                expected.push_back(row->name);
+        }
+        expected.push_back(expected.front());
+        SetFocus(element(expected.front()));
+        for (std::size_t i = 1; i < expected.size(); ++i) {
+            key(VK_TAB);
+            EXPECT_EQ(GetFocus(), element(expected[i])) << "after " << expected[i - 1] << " with tab " << tab;
+        }
     }
-    // Ctrl+Tab selects the next tab; it does not move the focus.
+    // Ctrl+Tab does not move the focus; the focus inside a page that leaves goes to the tab
+    // strip.
+    SetFocus(element("cmdCancel"));
     controlTab();
     EXPECT_EQ(GetFocus(), element("cmdCancel"));
-    EXPECT_EQ(window->desk().state().tbsOptions, 1);
-
-    // The start-list page's elements in the same order, and the camera-format box it brings.
-    const char* startListOrder[] = { "cmdCancel", "Unite", "Fichier", "Repertoire", "Drivecsv", "Dircsv", "evtcsv",
-        "StarFormat", "fonctionauto", "tbsOptions", "cmdCancel" };
-    for (std::size_t i = 1; i < std::size(startListOrder); ++i) {
-        key(VK_TAB);
-        EXPECT_EQ(GetFocus(), element(startListOrder[i])) << "after " << startListOrder[i - 1] << " with the second tab";
-    }
-
-    // From the last tab to the first; the focus inside a page that leaves goes to the tab strip.
     key(VK_TAB);
-    ASSERT_EQ(GetFocus(), element("Unite"));
+    ASSERT_EQ(GetFocus(), element(order[1]->name));
     controlTab();
-    EXPECT_EQ(window->desk().state().tbsOptions, 0);
     EXPECT_EQ(GetFocus(), element("tbsOptions"));
-    key(VK_TAB);
-    EXPECT_EQ(GetFocus(), element("cmdCancel"));
-    key(VK_TAB);
-    EXPECT_EQ(GetFocus(), element("Unite2"));
 }
 
 TEST_F(MainWindow, ShowsTheFoldersOfTheSettingsAtStartUp)
@@ -444,7 +465,8 @@ TEST_F(MainWindow, ShowsTheFoldersOfTheSettingsAtStartUp)
     wchar_t driveText[16] = {};
     SendMessageW(drive, CB_GETLBTEXT, chosen, LPARAM(driveText));
     EXPECT_EQ(utf8FromWide(driveText), system->driveOf(folder("Résultats")))
-        << chosen << " of " << SendMessageW(drive, CB_GETCOUNT, 0, 0) << "; the desk shows " << window->desk().state().Unite2.drive;
+        << chosen << " of " << SendMessageW(drive, CB_GETCOUNT, 0, 0) << "; the desk shows "
+        << window->desk().state().Unite2.drive;
 
     // The folder list: the ancestors and the folder open, one step further in each, then the
     // subfolder closed one step further still.
@@ -477,19 +499,22 @@ TEST_F(MainWindow, ClicksAndTicksReachTheDeskAndItsChangesTheControls)
     pump();
     EXPECT_EQ(textOf(element("fonctionauto")), L"&Arr\u00eat");
     EXPECT_EQ(itemsOf(element("List2")), (std::vector<std::wstring> { L"Course1.cl", L"Course2.cl" }));
-    EXPECT_TRUE(fs::exists(scratch / "retour" / "LSTRslt.txt")) << utf8FromWide(textOf(element("statusLine")));
+    EXPECT_TRUE(fs::exists(scratch / "retour" / "LSTRslt.txt"))
+        << utf8FromWide(textOf(element("statusLine")));
     EXPECT_EQ(itemsOf(element("Filelif")), (std::vector<std::wstring> { L"LSTRRSLT.txt" }));
     EXPECT_GE(itemsOf(element("List1")).size(), 3u) << "the header and a race record per report";
     EXPECT_EQ(textOf(element("returnCounts")), wideFromUtf8(window->desk().state().returnCounts));
-    EXPECT_EQ(textOf(element("returnCounts")).rfind(L"2 courses, ", 0), 0u) << utf8FromWide(textOf(element("returnCounts")));
+    EXPECT_EQ(textOf(element("returnCounts")).rfind(L"2 courses, ", 0), 0u)
+        << utf8FromWide(textOf(element("returnCounts")));
 
     // A report arriving is converted at a tick of the timer.
     fs::copy_file(scratch / "Résultats" / "Course1.cl", scratch / "Résultats" / "Course0.cl");
     for (int tick = 0; tick < 10 && itemsOf(element("List2")).size() < 3; ++tick) {
-        SendMessageW(window->handle(), WM_TIMER, ids::Timer1, 0);
+        SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
         pump();
     }
-    EXPECT_EQ(itemsOf(element("List2")), (std::vector<std::wstring> { L"Course0.cl", L"Course1.cl", L"Course2.cl" }));
+    EXPECT_EQ(itemsOf(element("List2")),
+        (std::vector<std::wstring> { L"Course0.cl", L"Course1.cl", L"Course2.cl" }));
     EXPECT_FALSE(textOf(element("Heure")).empty());
 
     // Alt+A ("&Arrêt") stops the mode; a double-click on the return file deletes the return files.
@@ -501,8 +526,9 @@ TEST_F(MainWindow, ClicksAndTicksReachTheDeskAndItsChangesTheControls)
     EXPECT_TRUE(itemsOf(element("Filelif")).empty());
 
     // The version box, through its seam.
-    SendMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(ids::mnu_Version, 0), 0);
-    EXPECT_EQ(versionBoxes, (std::vector<std::wstring> { L"Version Soft VexarSorvane|Version 2025_6 du 06/2025_LMCQ_Sorvane" }));
+    SendMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(mainId("mnu_Version"), 0), 0);
+    EXPECT_EQ(versionBoxes,
+        (std::vector<std::wstring> { L"Version Soft VexarSorvane|Version 2025_6 du 06/2025_LMCQ_Sorvane" }));
 }
 
 TEST_F(MainWindow, OpensAFolderOnDoubleClickAndOnEnter)
@@ -517,7 +543,8 @@ TEST_F(MainWindow, OpensAFolderOnDoubleClickAndOnEnter)
     // Highlight the parent with a click, then Enter opens it.
     const int parent = int(itemsOf(folders).size()) - 2;
     clickRow(folders, parent);
-    EXPECT_EQ(window->desk().state().Repertoire2.folder, folder("Résultats\\Sous-dossier")) << "a click only highlights";
+    EXPECT_EQ(window->desk().state().Repertoire2.folder, folder("Résultats\\Sous-dossier"))
+        << "a click only highlights";
     SetFocus(folders);
     key(VK_RETURN);
     EXPECT_EQ(window->desk().state().Repertoire2.folder, folder("Résultats"));
@@ -528,7 +555,8 @@ TEST_F(MainWindow, EscapeClosesAnOpenDriveListThenEndsTheProgramWithTheSettingsS
 {
     open();
     // Every drive list, each with the tab of its page.
-    const std::pair<int, const char*> lists[] = { { 1, "Unite" }, { 1, "Drivecsv" }, { 0, "Unite2" }, { 0, "Drivelif" } };
+    const std::pair<int, const char*> lists[]
+        = { { 1, "Unite" }, { 1, "Drivecsv" }, { 0, "Unite2" }, { 0, "Drivelif" } };
     for (const auto& [tab, name] : lists) {
         if (window->desk().state().tbsOptions != tab)
             clickTab(tab);
@@ -557,7 +585,8 @@ TEST_F(MainWindow, TheCloseBoxEndsTheProgramWithTheSettingsSaved)
     SendMessageW(window->handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(window->ended());
     EXPECT_EQ(window->exitStatus(), 0);
-    EXPECT_NE(settingsBytes().find(text::utf8ToWindows1252(folder("Résultats"))), std::string::npos) << settingsBytes();
+    EXPECT_NE(settingsBytes().find(text::utf8ToWindows1252(folder("Résultats"))), std::string::npos)
+        << settingsBytes();
 }
 
 TEST_F(MainWindow, TheStartListWindowRunsOnceActiveAndClosesItself)
@@ -571,9 +600,10 @@ TEST_F(MainWindow, TheStartListWindowRunsOnceActiveAndClosesItself)
     MSVexar& run = window->startListWindow();
     ASSERT_TRUE(run.isOpen());
     EXPECT_EQ(textOf(run.handle()), L"MSVexar");
-    EXPECT_EQ(textOf(run.control(startListIds::Label1)), L"Liste Fichier evt Pendra");
-    EXPECT_EQ(textOf(run.control(startListIds::Label2)), L"Liste Fichier Startlist.csv");
-    EXPECT_EQ(textOf(run.control(startListIds::Label3)), L"Liste Fichier Tmp");
+    EXPECT_EQ(textOf(run.control(controlId(desk::startListWindow(), "Label1"))), L"Liste Fichier evt Pendra");
+    EXPECT_EQ(
+        textOf(run.control(controlId(desk::startListWindow(), "Label2"))), L"Liste Fichier Startlist.csv");
+    EXPECT_EQ(textOf(run.control(controlId(desk::startListWindow(), "Label3"))), L"Liste Fichier Tmp");
     SetForegroundWindow(run.handle());
 
     const DWORD deadline = GetTickCount() + 20000;
@@ -591,8 +621,8 @@ TEST_F(MainWindow, TheSecondTabBringsTheStartListPageInAndItsElementsReachTheDes
     clickTab(1);
     EXPECT_EQ(window->desk().state().tbsOptions, 1);
     EXPECT_EQ(SendMessageW(element("tbsOptions"), TCM_GETCURSEL, 0, 0), 1);
-    for (const char* shown : { "picOptions(0)", "Unite", "Repertoire", "Fichier", "NomFic", "Drivecsv", "Dircsv", "Fcsv",
-             "evtcsv", "StarFormat", "StyleCamera" })
+    for (const char* shown : { "picOptions(0)", "Unite", "Repertoire", "Fichier", "NomFic", "Drivecsv",
+             "Dircsv", "Fcsv", "evtcsv", "StarFormat", "StyleCamera" })
         EXPECT_TRUE(IsWindowVisible(element(shown))) << shown;
     EXPECT_TRUE(IsWindowEnabled(element("picOptions(0)")));
     EXPECT_FALSE(IsWindowEnabled(element("picOptions(1)"))) << "the results page is disabled";
@@ -681,7 +711,8 @@ struct JournalCalls {
     int resets = 0;
 };
 
-LRESULT CALLBACK countJournalCalls(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK countJournalCalls(
+    HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
     auto* calls = reinterpret_cast<JournalCalls*>(data);
     if (message == LB_INSERTSTRING || message == LB_ADDSTRING)
@@ -745,7 +776,7 @@ TEST_F(MainWindow, ALongBatchPaintsItsProgressAtTheTopOfTheJournalAndHandlesNoOt
     paintedRows = &painted;
     ASSERT_TRUE(SetWindowSubclass(journal, &recordPaintedRows, 1, 0));
     // An event waiting in the queue: the batch must leave it there.
-    PostMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(ids::mnu_Version, 0), 0);
+    PostMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(mainId("mnu_Version"), 0), 0);
 
     SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
     SendMessageW(window->handle(), WM_TIMER, ids::Timer1, 0);
@@ -753,11 +784,13 @@ TEST_F(MainWindow, ALongBatchPaintsItsProgressAtTheTopOfTheJournalAndHandlesNoOt
     RemoveWindowSubclass(journal, &recordPaintedRows, 1);
     EXPECT_EQ(painted, (std::vector<std::wstring> { L"0 / 3 \u2026", L"1 / 3 \u2026", L"2 / 3 \u2026" }));
     EXPECT_TRUE(versionBoxes.empty()) << "the batch handled a message of the queue";
-    EXPECT_EQ(itemsOf(journal), wideLines(window->desk().state().journal)) << "the progress row goes with the batch";
+    EXPECT_EQ(itemsOf(journal), wideLines(window->desk().state().journal))
+        << "the progress row goes with the batch";
 
     pump();
     EXPECT_EQ(versionBoxes.size(), 1u) << "the waiting event is handled once the batch is over";
-    EXPECT_EQ(itemsOf(element("List2")), (std::vector<std::wstring> { L"Course1.cl", L"Course2.cl", L"Course3.cl" }));
+    EXPECT_EQ(itemsOf(element("List2")),
+        (std::vector<std::wstring> { L"Course1.cl", L"Course2.cl", L"Course3.cl" }));
 }
 
 TEST_F(MainWindow, APathLabelHoldsItsWholePathInItsTooltip)
@@ -857,7 +890,7 @@ TEST_F(MainWindow, TheVersionBoxAnswersOuiOrNon)
     VersionBoxSeen seen;
     versionBoxSeen = &seen;
     SetTimer(nullptr, 0, 50, &answerVersionBox);
-    SendMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(ids::mnu_Version, 0), 0);
+    SendMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(mainId("mnu_Version"), 0), 0);
     versionBoxSeen = nullptr;
     ASSERT_TRUE(seen.found);
     if (seen.buttons.empty())

@@ -1,6 +1,6 @@
 // The desktop program: the main window over the real settings folder. Besides --help and
 // --version it takes no argument.
-#include "ProgramVersion.h"
+#include "SorvaneArguments.h"
 #include "qt/QtFileSystem.h"
 #include "qt/WindowLook.h"
 #include "qt/frmOptions.h"
@@ -12,45 +12,16 @@
 #include <QStyleFactory>
 
 #include <cstdio>
-#include <cstring>
-
-namespace {
-
-// --help and --version answer on standard output; anything else is a usage error. Returns the
-// exit status, or -1 to open the window.
-int answerArguments(int argc, char** argv)
-{
-    if (argc < 2)
-        return -1;
-    const char* argument = argv[1];
-    if (argc == 2 && std::strcmp(argument, "--version") == 0) {
-        std::printf("vexar-sorvane %s\n", vexar::kProgramVersion);
-        return 0;
-    }
-    if (argc == 2 && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
-        std::printf("Usage : vexar-sorvane [--help | --version]\n"
-                    "Ouvre la fen\xC3\xAAtre de conversion des comptes rendus de r\xC3\xA9sultats (*.cl) en "
-                    "fichiers\n"
-                    "de retour (LSTRRSLT.txt, LSTRslt.txt) et des listes de d\xC3\xA9part (*.evt) en liste "
-                    "cam\xC3\xA9ra.\n"
-                    "Les dossiers choisis sont retenus dans TmpVexar/TempDir.ini (voir vexar-sorvane(1)).\n\n"
-                    "  -h, --help     affiche cette aide et sort\n"
-                    "      --version  affiche la version et sort\n");
-        return 0;
-    }
-    std::fprintf(stderr,
-        "vexar-sorvane : argument inattendu \xC2\xAB %s \xC2\xBB\n"
-        "Essayez \xC2\xAB vexar-sorvane --help \xC2\xBB pour plus d'informations.\n",
-        argument);
-    return 2;
-}
-
-} // namespace
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (const int status = answerArguments(argc, argv); status >= 0)
-        return status;
+    if (const auto answer = vexar::app::answerSorvaneArguments(
+            std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), "TmpVexar/TempDir.ini")) {
+        std::fputs(answer->text.c_str(), answer->isError ? stderr : stdout);
+        return answer->exitStatus;
+    }
 
     // Qt is handed the program's name only, so no argument changes what the program does.
     int qtArgc = 1;

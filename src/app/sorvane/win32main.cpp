@@ -1,6 +1,8 @@
 // The desktop program on Windows: the main window over the system's file system. Besides
 // --help and --version it takes no argument.
+#include "SorvaneArguments.h"
 #include "win32/ProgramArguments.h"
+#include "win32/Wide.h"
 #include "win32/WindowsFileSystem.h"
 #include "win32/frmOptions.h"
 
@@ -8,7 +10,6 @@
 
 // After windows.h, which it needs.
 #include <shellapi.h>
-
 #include <string>
 #include <vector>
 
@@ -16,10 +17,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 {
     int count = 0;
     if (wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        const std::vector<std::wstring> arguments(words + (count > 0 ? 1 : 0), words + count);
+        std::vector<std::string> arguments;
+        for (int i = 1; i < count; ++i)
+            arguments.push_back(vexar::win32::utf8FromWide(words[i]));
         LocalFree(words);
-        if (const auto answer = vexar::win32::answerArguments(arguments)) {
-            vexar::win32::deliverAnswer(*answer);
+        if (const auto answer = vexar::app::answerSorvaneArguments(arguments, "TmpVexar\\TempDir.ini")) {
+            vexar::win32::deliverAnswer(
+                { answer->exitStatus, vexar::win32::wideFromUtf8(answer->text), answer->isError });
             return answer->exitStatus;
         }
     }
