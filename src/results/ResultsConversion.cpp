@@ -209,7 +209,8 @@ ReportReading readReport(const ResultsConversionInput& input, ConversionFiles& f
             return readTemporaryStartList(files, folder, baseName);
         };
     }
-    reading.result = readResultsReport(report.bytes, input.fileName, input.starFormat, temporaryStartList, reading.race);
+    reading.result
+        = readResultsReport(report.bytes, input.fileName, input.starFormat, temporaryStartList, reading.race);
     if (!reading.result.titleBlockEnded) {
         // athlete lines without their race would stand alone in the files
         reading.race = {};

@@ -125,13 +125,16 @@ std::string ReturnFileKeeper::setAside(
         for (std::size_t i = 0; i < 2; ++i) {
             if (!stamps[i])
                 continue;
-            if (const std::string error = m_files.copyFile(*sources[i], style.join(where, kNames[i])); !error.empty())
-                return "le fichier " + inQuotes(text::shownPath(*sources[i])) + " ne peut pas être mis de côté dans "
-                    + inQuotes(text::shownPath(where)) + " : " + error;
+            if (const std::string error = m_files.copyFile(*sources[i], style.join(where, kNames[i]));
+                !error.empty())
+                return "le fichier " + inQuotes(text::shownPath(*sources[i]))
+                    + " ne peut pas être mis de côté dans " + inQuotes(text::shownPath(where)) + " : "
+                    + error;
         }
         return {};
     }
-    return "aucun dossier libre pour mettre les fichiers de retour de côté dans " + inQuotes(text::shownPath(base));
+    return "aucun dossier libre pour mettre les fichiers de retour de côté dans "
+        + inQuotes(text::shownPath(base));
 }
 
 void ReturnFileKeeper::takeIn(ReturnRecordLists&& fromFiles)
@@ -229,7 +232,8 @@ ReturnFileKeeper::Outcome ReturnFileKeeper::write(std::string_view folder, Retur
             outcome.listsReplaced = true;
             if (sameFolder) {
                 outcome.notices.push_back("Fichiers de retour de " + inQuotes(text::shownPath(paths.folder))
-                    + " changés par un autre programme depuis la dernière écriture : leurs enregistrements sont "
+                    + " changés par un autre programme depuis la dernière écriture : leurs enregistrements "
+                      "sont "
                       "repris ("
                     + counted(m_present.size() - std::min(m_present.size(), racesBefore), "course", "courses")
                     + " de plus)");
@@ -245,18 +249,20 @@ ReturnFileKeeper::Outcome ReturnFileKeeper::write(std::string_view folder, Retur
             }
             std::string notice;
             if (!returnFiles)
-                notice = inQuotes(text::shownPath(notReturnFile)) + " n'est pas un fichier de retour : copié dans ";
+                notice = inQuotes(text::shownPath(notReturnFile))
+                    + " n'est pas un fichier de retour : copié dans ";
             else if (m_afresh)
                 notice = "Fichiers de retour de " + inQuotes(text::shownPath(paths.folder)) + " copiés dans ";
             else
-                notice = "Fichiers de retour de " + inQuotes(text::shownPath(paths.folder)) + " du " + writtenOn
-                    + " copiés dans ";
+                notice = "Fichiers de retour de " + inQuotes(text::shownPath(paths.folder)) + " du "
+                    + writtenOn + " copiés dans ";
             outcome.notices.push_back(notice + inQuotes(text::shownPath(where)) + ", puis recommencés");
         }
     }
 
     ensureRecordHeaders(m_lists);
-    const std::string contents[2] = { text::joinLines(m_lists.raceRecords), text::joinLines(m_lists.athleteRecords) };
+    const std::string contents[2]
+        = { text::joinLines(m_lists.raceRecords), text::joinLines(m_lists.athleteRecords) };
     const text::ReplacementOutcome replaced
         = m_files.replaceTogether({ { paths.race, contents[0] }, { paths.athletes, contents[1] } });
     if (!replaced.replaced) {
@@ -302,7 +308,8 @@ ReturnFileKeeper::Outcome ReturnFileKeeper::reset(std::string_view folder, Retur
         outcome.failures.push_back(holdError);
         return outcome;
     }
-    const std::optional<text::FileStamp> stamps[2] = { m_files.stamp(paths.race), m_files.stamp(paths.athletes) };
+    const std::optional<text::FileStamp> stamps[2]
+        = { m_files.stamp(paths.race), m_files.stamp(paths.athletes) };
     if (!stamps[0] && !stamps[1]) {
         outcome.done = true;
         return outcome;
@@ -347,17 +354,20 @@ std::string ReturnFileKeeper::describe(std::string_view folder, ReturnFolderText
         std::optional<std::vector<std::string>> records = returnFileRecords(read.bytes);
         if (!records)
             return inQuotes(text::shownPath(*files[i]))
-                + " n'est pas un fichier de retour : la prochaine conversion en garde une copie et le remplace";
+                + " n'est pas un fichier de retour : la prochaine conversion en garde une copie et le "
+                  "remplace";
         (i == 0 ? found.raceRecords : found.athleteRecords) = std::move(*records);
     }
     // files that hold no record have nothing to keep
     if (!any || recordsIn(found.raceRecords) + recordsIn(found.athleteRecords) == 0)
         return {};
     const std::string writtenOn = dayOf(m_files.localDateTime(lastWritten));
-    std::string text = "Fichiers de retour dans " + inQuotes(text::shownPath(paths.folder)) + " : " + countsOf(found);
+    std::string text
+        = "Fichiers de retour dans " + inQuotes(text::shownPath(paths.folder)) + " : " + countsOf(found);
     if (writtenOn == dayOf(m_files.localDateTime(m_files.now())))
         return text + ", écrits aujourd'hui : la prochaine conversion les continue";
-    return text + ", écrits le " + writtenOn + " : la prochaine conversion en garde une copie et les recommence";
+    return text + ", écrits le " + writtenOn
+        + " : la prochaine conversion en garde une copie et les recommence";
 }
 
 } // namespace vexar::results

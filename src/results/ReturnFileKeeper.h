@@ -66,7 +66,8 @@ private:
     Paths pathsIn(std::string_view folder, ReturnFolderText folderText) const;
     /// Copies the files that exist into a new folder of copies; "" on success, and where
     /// they went.
-    std::string setAside(const Paths& paths, const std::optional<text::FileStamp> (&stamps)[2], std::string& where);
+    std::string setAside(
+        const Paths& paths, const std::optional<text::FileStamp> (&stamps)[2], std::string& where);
     void takeIn(ReturnRecordLists&& fromFiles);
     void rememberRaces();
 

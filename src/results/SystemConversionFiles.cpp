@@ -1,5 +1,4 @@
 #include "results/ConversionFiles.h"
-
 #include "text/Encoding.h"
 #include "text/FolderLock.h"
 #include "text/SystemReason.h"
@@ -41,7 +40,8 @@ std::optional<text::FileStamp> SystemConversionFiles::stamp(const std::string& p
 std::unique_ptr<ConversionFiles::FolderHold> SystemConversionFiles::holdFolder(
     const std::string& folder, std::string& error)
 {
-    std::unique_ptr<text::FolderLock> lock = text::FolderLock::take(text::pathFromUtf8(folder), kHoldPatience, error);
+    std::unique_ptr<text::FolderLock> lock
+        = text::FolderLock::take(text::pathFromUtf8(folder), kHoldPatience, error);
     if (!lock)
         return nullptr;
     return std::make_unique<LockHold>(std::move(lock));
@@ -71,7 +71,8 @@ std::string SystemConversionFiles::removeFile(const std::string& path)
 
 std::int64_t SystemConversionFiles::now()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -24,8 +24,8 @@ constexpr auto kRetry = std::chrono::milliseconds(10);
 std::string busyReason(std::chrono::milliseconds patience)
 {
     return "un autre programme écrit dans ce dossier depuis plus de "
-        + std::to_string((patience.count() + 999) / 1000) + " s (fichier " + std::string(FolderLock::kFileName)
-        + ")";
+        + std::to_string((patience.count() + 999) / 1000) + " s (fichier "
+        + std::string(FolderLock::kFileName) + ")";
 }
 
 } // namespace
@@ -35,10 +35,12 @@ std::string busyReason(std::chrono::milliseconds patience)
 std::unique_ptr<FolderLock> FolderLock::take(
     const std::filesystem::path& folder, std::chrono::milliseconds patience, std::string& error)
 {
-    const std::filesystem::path path = folder / std::filesystem::path(std::u8string(
-                                                    reinterpret_cast<const char8_t*>(kFileName.data()), kFileName.size()));
+    const std::filesystem::path path = folder
+        / std::filesystem::path(
+            std::u8string(reinterpret_cast<const char8_t*>(kFileName.data()), kFileName.size()));
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+        nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         error = systemReason(std::error_code(static_cast<int>(GetLastError()), std::system_category()));
         return nullptr;

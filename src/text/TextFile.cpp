@@ -685,8 +685,9 @@ ReplacementOutcome replaceFilesTogether(const std::vector<FileReplacement>& file
     }
     if (renamed < files.size()) {
         for (std::size_t i = 0; i < renamed; ++i) {
-            const std::string undone = existed[i] ? renameOver(keptOld[i], files[i].path)
-                                                  : (fs::remove(files[i].path, ec), ec ? systemReason(ec) : std::string());
+            const std::string undone = existed[i]
+                ? renameOver(keptOld[i], files[i].path)
+                : (fs::remove(files[i].path, ec), ec ? systemReason(ec) : std::string());
             if (!undone.empty())
                 outcome.reasons[i] = "remplacé seul, l'ancien contenu n'a pas pu être remis : " + undone;
         }
@@ -763,7 +764,8 @@ std::optional<FileStamp> fileStamp(const fs::path& path)
 {
 #ifdef _WIN32
     const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+        nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info {};

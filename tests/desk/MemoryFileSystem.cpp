@@ -216,7 +216,8 @@ std::string MemoryFileSystem::dayOfMoment(std::int64_t moment)
     static const std::int64_t kDay = 24LL * 3600 * 1000;
     const std::int64_t day = moment >= 0 ? moment / kDay : -1;
     // day 0 is 2026-12-13; a few days on each side are enough for the tests
-    static const char* const kDays[] = { "2026-12-12", "2026-12-13", "2026-12-14", "2026-12-15", "2026-12-16" };
+    static const char* const kDays[]
+        = { "2026-12-12", "2026-12-13", "2026-12-14", "2026-12-15", "2026-12-16" };
     return day + 1 >= 0 && day + 1 < 5 ? kDays[day + 1] : "2026-01-01";
 }
 
@@ -320,7 +321,8 @@ std::string MemoryFileSystem::localDateTime(std::int64_t moment)
 {
     const std::int64_t inDay = ((moment % 86400000) + 86400000) % 86400000 / 1000;
     char time[16] = {};
-    std::snprintf(time, sizeof time, " %02d:%02d:%02d", int(inDay / 3600), int(inDay / 60 % 60), int(inDay % 60));
+    std::snprintf(
+        time, sizeof time, " %02d:%02d:%02d", int(inDay / 3600), int(inDay / 60 % 60), int(inDay % 60));
     return dayOfMoment(moment) + time;
 }
 

@@ -65,7 +65,10 @@ protected:
         m.view.recordJournal = true;
     }
 
-    void drop(const std::string& name, const std::string& bytes) { m.fs.writeFile("/res/" + name, bytes, ++m_time); }
+    void drop(const std::string& name, const std::string& bytes)
+    {
+        m.fs.writeFile("/res/" + name, bytes, ++m_time);
+    }
     std::vector<std::string> races() const { return linesOf(m.fs.contentsOf(kRaceFile)); }
     std::vector<std::string> athletes() const { return linesOf(m.fs.contentsOf(kAthleteFile)); }
     std::string journal() const
@@ -127,7 +130,8 @@ TEST_F(ReturnFiles, AReportConvertedAgainByHandReplacesItsRace)
     EXPECT_EQ(races().size(), 2u);
     EXPECT_EQ(athletes().size(), 7u);
     EXPECT_EQ(m.value(Element::statusLine),
-        "12F1JUM.cl converti : ses résultats remplacent ceux de la même course (6 athlètes, avant 6) (épreuve "
+        "12F1JUM.cl converti : ses résultats remplacent ceux de la même course (6 athlètes, avant 6) "
+        "(épreuve "
         "12, tour F1, série F1JUM)");
 }
 
@@ -240,7 +244,8 @@ TEST_F(ReturnFiles, ARestartTheSameDayContinuesTheFiles)
     drop("12F1JUM.cl", m_whole);
     m.startUp();
     EXPECT_EQ(m.fs.journalLines.front(),
-        "09:00:00  Fichiers de retour dans « /ret/ » : 1 course, 1 athlète, écrits aujourd'hui : la prochaine "
+        "09:00:00  Fichiers de retour dans « /ret/ » : 1 course, 1 athlète, écrits aujourd'hui : la "
+        "prochaine "
         "conversion les continue");
 
     convertByHand("12F1JUM.cl");
@@ -248,7 +253,9 @@ TEST_F(ReturnFiles, ARestartTheSameDayContinuesTheFiles)
     EXPECT_EQ(races().size(), 3u);
     EXPECT_EQ(athletes().size(), 8u);
     EXPECT_EQ(races()[1].rfind("7;F;2;", 0), 0u);
-    EXPECT_NE(journal().find("Fichiers de retour de « /ret/ », écrits aujourd'hui, continués : 1 course, 1 athlète repris"),
+    EXPECT_NE(
+        journal().find(
+            "Fichiers de retour de « /ret/ », écrits aujourd'hui, continués : 1 course, 1 athlète repris"),
         std::string::npos)
         << journal();
 }
@@ -311,13 +318,15 @@ TEST_F(ReturnFiles, TheResetKeepsACopyBeforeItDeletes)
 TEST_F(ReturnFiles, AReturnFolderHeldByAnotherWriterWritesNothingAndSaysWhy)
 {
     drop("12F1JUM.cl", m_whole);
-    m.fs.holdElsewhere("/ret", "un autre programme écrit dans ce dossier depuis plus de 10 s (fichier ~vexar.lock)");
+    m.fs.holdElsewhere(
+        "/ret", "un autre programme écrit dans ce dossier depuis plus de 10 s (fichier ~vexar.lock)");
     m.startUp();
     convertByHand("12F1JUM.cl");
 
     EXPECT_FALSE(m.fs.exists(kRaceFile));
     EXPECT_EQ(m.value(Element::statusLine),
-        "12F1JUM.cl : les fichiers de retour de « /ret/ » ne sont pas écrits : un autre programme écrit dans ce "
+        "12F1JUM.cl : les fichiers de retour de « /ret/ » ne sont pas écrits : un autre programme écrit dans "
+        "ce "
         "dossier depuis plus de 10 s (fichier ~vexar.lock)");
 
     // Once it is free, the next conversion writes what was kept in the lists.

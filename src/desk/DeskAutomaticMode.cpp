@@ -1,0 +1,158 @@
+#include "desk/Desk.h"
+#include "desk/Messages.h"
+#include "desk/NewResultsFiles.h"
+#include "desk/PathLabels.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace vexar::desk {
+
+using messages::kRunningCaption;
+using messages::kStoppedCaption;
+using messages::kWaiting;
+
+// ---------------------------------------------------------------------------------------------
+// The automatic mode
+
+void Desk::setTimer(bool enabled, int interval)
+{
+    if (m_s.Timer1.enabled == enabled && m_s.Timer1.interval == interval)
+        return;
+    m_s.Timer1 = { enabled, interval };
+    m_view.changed(Element::Timer1);
+}
+
+void Desk::fonctionautoClicked()
+{
+    // The state decides, not the timer: after an exit that could not write the settings the
+    // timer is off while the mode still runs, and this click stops it.
+    if (m_running)
+        stopAutomaticMode();
+    else
+        startAutomaticMode();
+}
+
+void Desk::startAutomaticMode()
+{
+    setTimer(true, m_s.Timer1.interval);
+    setLabel(Element::fonctionauto, kRunningCaption);
+    setLabel(Element::Heure, m_fs.timeOfDay());
+    readResultsFolder();
+    // As a click on the first report does: NomFic2 and NomFic3 name it. An empty list has none.
+    fileClicked(Element::Fichier2, 0);
+    sweep();
+    m_running = true;
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::stopAutomaticMode()
+{
+    setTimer(false, m_s.Timer1.interval);
+    setLabel(Element::fonctionauto, kStoppedCaption);
+    setLabel(Element::Heure, kWaiting);
+    m_running = false;
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::timerTicked()
+{
+    // A tick the window delivers after the timer was switched off belongs to no look.
+    if (!m_s.Timer1.enabled)
+        return;
+    // The first look comes late; every later one a second after the previous.
+    setTimer(m_s.Timer1.enabled, kPeriodMs);
+    setLabel(Element::Heure, m_fs.timeOfDay());
+    readResultsFolder();
+    sweep();
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::readResultsFolder()
+{
+    refreshFiles(Element::Fichier2);
+    refreshFiles(Element::Fichier);
+    // A folder that cannot be read has been reported by its reading; say when it is back.
+    if (!m_s.Fichier2.readError.empty()) {
+        m_resultsFolderUnreadable = true;
+    } else if (m_resultsFolderUnreadable) {
+        m_resultsFolderUnreadable = false;
+        showStatus(m_s.Fichier2.folder + " : dossier de nouveau lisible");
+    }
+}
+
+void Desk::sweep()
+{
+    // One pass over the listing as last read: conversions do not change it. A report is
+    // converted once it has stopped changing: the same size and time at two looks, and no
+    // program holding it open for writing where the system can tell. Only what the program
+    // saw decides, never the file's time against the clock, which a share may set apart.
+    // Reports found at the start of the mode take the first tick as their second look; a
+    // converted report that changes waits until it is still again and replaces its race.
+    const std::vector<FileEntry>& entries = m_s.Fichier2.entries;
+    const std::string folder = m_s.Fichier2.folder;
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FileEntry& report = entries[i];
+        auto [known, added] = m_reports.try_emplace(report.name);
+        ReportWatch& watch = known->second;
+        const bool sameLook = !added && watch.size == report.size && watch.modified == report.modified;
+        if (watch.stage != ReportWatch::Stage::Waiting) {
+            if (!sameLook)
+                watch = { ReportWatch::Stage::Waiting, report.size, report.modified,
+                    watch.stage == ReportWatch::Stage::Converted };
+            continue;
+        }
+        if (sameLook && !m_fs.isBeingWritten(sweepFileName(m_style, folder, report.name))) {
+            due.push_back(i);
+            continue;
+        }
+        watch.size = report.size;
+        watch.modified = report.modified;
+    }
+    if (due.empty())
+        return;
+
+    // A long batch lets the window repaint its progress now and then, so that it never looks
+    // frozen; it handles no other event meanwhile.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastProgress = Clock::now();
+    for (std::size_t done = 0; done < due.size(); ++done) {
+        if (m_progressInterval && due.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
+            lastProgress = Clock::now();
+            m_s.statusLine = std::to_string(done) + " / " + std::to_string(due.size()) + " \xE2\x80\xA6";
+            m_s.statusIsProgress = true;
+            m_view.changed(Element::statusLine);
+            m_view.batchProgress(done, due.size());
+        }
+        convertInSweep(folder, entries[due[done]]);
+    }
+}
+
+void Desk::convertInSweep(const std::string& folder, const FileEntry& report)
+{
+    const std::string name = report.name;
+    // Recorded first: a report that fails to convert is not tried again every second.
+    if (std::find(m_s.List2.begin(), m_s.List2.end(), name) == m_s.List2.end()) {
+        const std::size_t at = sortedPlace(m_s.List2, name);
+        m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(at), name);
+        m_view.rowsReplaced(Element::List2, at, 0, 1);
+    }
+    setLabel(Element::NomFic2, sweepFileName(m_style, folder, name));
+    setLabel(Element::NomFic3, name);
+    m_reportChanged = m_reports[name].convertedBefore;
+    const bool converted = ConverClLif(m_s.NomFic2, m_s.NomFic3).ok();
+    m_reportChanged = false;
+    m_reports[name] = { converted ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed, report.size,
+        report.modified, false };
+}
+
+void Desk::wait(const std::string& caption, const std::string& waiting)
+{
+    setTimer(false, m_s.Timer1.interval);
+    setLabel(Element::fonctionauto, caption);
+    setLabel(Element::Heure, waiting);
+    m_running = false;
+}
+
+} // namespace vexar::desk
