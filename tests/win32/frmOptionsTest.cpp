@@ -495,7 +495,7 @@ TEST_F(MainWindow, ClicksAndTicksReachTheDeskAndItsChangesTheControls)
 
     // The automatic mode converts both reports at its first tick, their second look.
     SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
-    SendMessageW(window->handle(), WM_TIMER, ids::Timer1, 0);
+    SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
     pump();
     EXPECT_EQ(textOf(element("fonctionauto")), L"&Arr\u00eat");
     EXPECT_EQ(itemsOf(element("List2")), (std::vector<std::wstring> { L"Course1.cl", L"Course2.cl" }));
@@ -727,7 +727,7 @@ TEST_F(MainWindow, TheJournalShowsTheDesksLinesNewestFirstAddingOnlyTheNewOnes)
     open();
     HWND journal = element("journal");
     SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
-    SendMessageW(window->handle(), WM_TIMER, ids::Timer1, 0);
+    SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
     pump();
     const std::deque<std::string>& lines = window->desk().state().journal;
     ASSERT_GE(lines.size(), 2u);
@@ -779,7 +779,7 @@ TEST_F(MainWindow, ALongBatchPaintsItsProgressAtTheTopOfTheJournalAndHandlesNoOt
     PostMessageW(window->handle(), WM_COMMAND, MAKEWPARAM(mainId("mnu_Version"), 0), 0);
 
     SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
-    SendMessageW(window->handle(), WM_TIMER, ids::Timer1, 0);
+    SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
     paintedRows = nullptr;
     RemoveWindowSubclass(journal, &recordPaintedRows, 1);
     EXPECT_EQ(painted, (std::vector<std::wstring> { L"0 / 3 \u2026", L"1 / 3 \u2026", L"2 / 3 \u2026" }));
