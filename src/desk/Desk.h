@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -197,8 +198,21 @@ private:
     void startAutomaticMode();
     void stopAutomaticMode();
     void sweep();
-    void convertInSweep(const std::string& folder, const FileEntry& report);
-    void showRecordChanges(const results::ResultsConversionResult& result, std::size_t races, std::size_t athletes);
+    /// A report to convert: its path and file name, and whether it changed after an earlier
+    /// conversion (its journal line says so).
+    struct ReportToConvert {
+        std::string path;
+        std::string name;
+        bool changed = false;
+    };
+    /// Converts the reports as one batch (each read into the lists, the return files written
+    /// once), says how each went, and gives their outcomes in order; starting is told before
+    /// each report is read.
+    std::vector<results::ResultsConversionResult> convertReports(
+        const std::vector<ReportToConvert>& reports, const std::function<void(std::size_t)>& starting = {});
+    void showConversion(
+        const ReportToConvert& report, const results::ResultsConversionResult& result, const std::string& race);
+    void showRecordChanges(std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice);
     results::ReturnFileKeeper& keeper();
     void readResultsFolder();
     void wait(const std::string& caption, const std::string& waiting);
@@ -232,8 +246,6 @@ private:
     /// The return files' records, kept in step with the files.
     results::ReturnFileKeeper m_keeper;
     bool m_copiesFolderKnown = false;
-    /// The report being converted changed after its conversion: its journal line says so.
-    bool m_reportChanged = false;
     /// What the automatic mode knows of a report besides its name: whether it waits for its
     /// writer to finish, was converted or failed, and how it looked at the last look.
     struct ReportWatch {

@@ -113,38 +113,40 @@ void Desk::sweep()
     if (due.empty())
         return;
 
+    // Every report found still is read into the lists, then the return files are written once.
     // A long batch lets the window repaint its progress now and then, so that it never looks
     // frozen; it handles no other event meanwhile.
+    std::vector<ReportToConvert> batch;
+    batch.reserve(due.size());
+    for (const std::size_t i : due)
+        batch.push_back({ sweepFileName(m_style, folder, entries[i].name), entries[i].name,
+            m_reports[entries[i].name].convertedBefore });
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastProgress = Clock::now();
-    for (std::size_t done = 0; done < due.size(); ++done) {
-        if (m_progressInterval && due.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
+    const auto starting = [&](std::size_t done) {
+        if (m_progressInterval && batch.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
             lastProgress = Clock::now();
-            m_s.statusLine = std::to_string(done) + " / " + std::to_string(due.size()) + " \xE2\x80\xA6";
+            m_s.statusLine = std::to_string(done) + " / " + std::to_string(batch.size()) + " \xE2\x80\xA6";
             m_s.statusIsProgress = true;
             m_view.changed(Element::statusLine);
-            m_view.batchProgress(done, due.size());
+            m_view.batchProgress(done, batch.size());
         }
-        convertInSweep(folder, entries[due[done]]);
+        // Recorded first: a report that fails to convert is not tried again every second.
+        const std::string& name = batch[done].name;
+        if (std::find(m_s.List2.begin(), m_s.List2.end(), name) == m_s.List2.end()) {
+            const std::size_t at = sortedPlace(m_s.List2, name);
+            m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(at), name);
+            m_view.rowsReplaced(Element::List2, at, 0, 1);
+        }
+        setLabel(Element::NomFic2, batch[done].path);
+        setLabel(Element::NomFic3, name);
+    };
+    const std::vector<results::ResultsConversionResult> converted = convertReports(batch, starting);
+    for (std::size_t k = 0; k < due.size(); ++k) {
+        const FileEntry& report = entries[due[k]];
+        m_reports[report.name] = { converted[k].ok() ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed,
+            report.size, report.modified, false };
     }
-}
-
-void Desk::convertInSweep(const std::string& folder, const FileEntry& report)
-{
-    const std::string name = report.name;
-    // Recorded first: a report that fails to convert is not tried again every second.
-    if (std::find(m_s.List2.begin(), m_s.List2.end(), name) == m_s.List2.end()) {
-        const std::size_t at = sortedPlace(m_s.List2, name);
-        m_s.List2.insert(m_s.List2.begin() + std::ptrdiff_t(at), name);
-        m_view.rowsReplaced(Element::List2, at, 0, 1);
-    }
-    setLabel(Element::NomFic2, sweepFileName(m_style, folder, name));
-    setLabel(Element::NomFic3, name);
-    m_reportChanged = m_reports[name].convertedBefore;
-    const bool converted = ConverClLif(m_s.NomFic2, m_s.NomFic3).ok();
-    m_reportChanged = false;
-    m_reports[name] = { converted ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed, report.size,
-        report.modified, false };
 }
 
 void Desk::wait(const std::string& caption, const std::string& waiting)

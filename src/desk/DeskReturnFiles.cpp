@@ -47,43 +47,94 @@ results::ReturnFileKeeper& Desk::keeper()
 
 results::ResultsConversionResult Desk::ConverClLif(const std::string& report, const std::string& name)
 {
-    results::ResultsConversionResult result;
-    const std::size_t races = m_s.records.raceRecords.size();
-    const std::size_t athletes = m_s.records.athleteRecords.size();
+    return convertReports({ { report, name, false } }).front();
+}
 
-    // A label that names a folder, or a report gone since it was listed, is said as such; an
-    // empty label is left to the run, which says that no report was chosen.
-    const bool namesFolder = !report.empty() && report.back() == m_style.separator;
-    if (namesFolder || (!report.empty() && !m_fs.isFile(report))) {
-        std::string error;
-        const bool folder = namesFolder || !m_fs.openFolder(report, error).empty();
-        result.failure = folder ? "aucun fichier de résultats choisi dans ce dossier"
-                                : "fichier de résultats introuvable (déplacé ou supprimé)";
-    } else {
+std::vector<results::ResultsConversionResult> Desk::convertReports(
+    const std::vector<ReportToConvert>& reports, const std::function<void(std::size_t)>& starting)
+{
+    std::vector<results::ResultsConversionResult> outcomes(reports.size());
+    std::vector<std::string> races(reports.size());
+    std::vector<results::ResultsConversionInput> inputs;
+    std::vector<std::size_t> readAt; // the report of each input
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const std::string& report = reports[i].path;
+        // A label that names a folder, or a report gone since it was listed, is said as such;
+        // an empty label is left to the run, which says that no report was chosen.
+        const bool namesFolder = !report.empty() && report.back() == m_style.separator;
+        if (namesFolder || (!report.empty() && !m_fs.isFile(report))) {
+            std::string error;
+            const bool folder = namesFolder || !m_fs.openFolder(report, error).empty();
+            outcomes[i].failure = folder ? "aucun fichier de résultats choisi dans ce dossier"
+                                         : "fichier de résultats introuvable (déplacé ou supprimé)";
+            continue;
+        }
         results::ResultsConversionInput input;
         input.resultsFile = report;
-        input.fileName = name;
+        input.fileName = reports[i].name;
         input.returnFolder = m_s.Flif;
         input.starFormat = m_s.StarFormat == 1;
         input.tempFolder = m_s.TmpDir.folder;
-        result = results::convertResultsReport(input, m_fs, keeper());
+        inputs.push_back(std::move(input));
+        readAt.push_back(i);
     }
-    showRecordChanges(result, races, athletes);
+
+    // The window is told each race's rows as they go into the lists.
+    std::size_t racesBefore = 0;
+    std::size_t athletesBefore = 0;
+    std::size_t racesShown = m_s.records.raceRecords.size();
+    std::size_t athletesShown = m_s.records.athleteRecords.size();
+    results::BatchSteps steps;
+    steps.starting = [&](std::size_t k) {
+        if (starting)
+            starting(readAt[k]);
+        racesBefore = m_s.records.raceRecords.size();
+        athletesBefore = m_s.records.athleteRecords.size();
+    };
+    steps.read = [&](std::size_t k, const results::ResultsConversionResult& read) {
+        if (!read.titleBlockEnded)
+            return;
+        showRecordChanges(racesBefore, athletesBefore, &read.splice);
+        racesShown = m_s.records.raceRecords.size();
+        athletesShown = m_s.records.athleteRecords.size();
+        if (read.raceRecordsAdded > 0 && read.splice.races.at < m_s.records.raceRecords.size())
+            races[readAt[k]] = raceOf(m_s.records.raceRecords[read.splice.races.at]);
+    };
+    results::BatchConversion batch;
+    if (!inputs.empty()) {
+        batch = results::convertResultsReports(inputs, m_fs, keeper(), steps);
+        for (std::size_t k = 0; k < inputs.size(); ++k)
+            outcomes[readAt[k]] = std::move(batch.results[k]);
+    }
+    // Records taken in from the files change the whole lists.
+    if (batch.listsReplaced)
+        showRecordChanges(racesShown, athletesShown, nullptr);
 
     // The return files were rewritten (or tried to be): the operator sees the file as it is now.
-    if (result.titleBlockEnded)
+    bool anyRace = false;
+    for (const results::ResultsConversionResult& outcome : outcomes)
+        anyRace = anyRace || outcome.titleBlockEnded;
+    if (anyRace)
         refreshFiles(Element::Filelif);
     showReturnCounts();
-    for (const std::string& notice : result.notices)
+    for (const std::string& notice : batch.notices)
         showStatus(notice);
-    const std::string file = fileNameOf(m_style, report);
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        showConversion(reports[i], outcomes[i], races[i]);
+    return outcomes;
+}
+
+void Desk::showConversion(
+    const ReportToConvert& report, const results::ResultsConversionResult& result, const std::string& race)
+{
+    const std::string file = fileNameOf(m_style, report.path);
     if (!result.ok()) {
-        showFailure(file.empty() ? report : file, result.failure);
-        return result;
+        showFailure(file.empty() ? report.path : file, result.failure);
+        return;
     }
     const std::string athletesNow = counted(result.athleteRecordsAdded, "athlète", "athlètes");
     std::string line;
-    if (result.splice.replaced && m_reportChanged)
+    if (result.splice.replaced && report.changed)
         line = file + " a changé : ses résultats sont remplacés (" + athletesNow + ", avant "
             + std::to_string(result.splice.athletesBefore) + ")";
     else if (result.splice.replaced)
@@ -92,38 +143,29 @@ results::ResultsConversionResult Desk::ConverClLif(const std::string& report, co
     else
         line = file + " converti : " + counted(result.raceRecordsAdded, "course", "courses") + ", "
             + athletesNow;
-    const std::size_t raceRow = result.splice.races.at;
-    if (const std::string race
-        = raceRow < m_s.records.raceRecords.size() && result.raceRecordsAdded > 0 && !result.listsReplaced
-            ? raceOf(m_s.records.raceRecords[raceRow])
-            : std::string();
-        !race.empty())
+    if (!race.empty())
         line += " (" + race + ")";
     // A report read as UTF-8 whose characters the return files cannot all hold says so.
     for (const std::string& warning : result.warnings)
         line += " ; " + warning;
     showStatus(line);
-    return result;
 }
 
-void Desk::showRecordChanges(
-    const results::ResultsConversionResult& result, std::size_t races, std::size_t athletes)
+void Desk::showRecordChanges(std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice)
 {
+    // The header put first into empty lists, or records taken in from the files, change the
+    // whole list; a race put into the lists changes its rows only.
     const auto tell = [this](Element list, std::size_t before, const std::vector<std::string>& now,
-                          const results::ListSplice& splice, bool whole) {
-        if (whole) {
+                          const results::ListSplice* rows) {
+        if (!rows || before == 0) {
             if (before != 0 || !now.empty())
                 m_view.rowsReplaced(list, 0, before, now.size());
-        } else if (splice.removed != 0 || splice.inserted != 0) {
-            m_view.rowsReplaced(list, splice.at, splice.removed, splice.inserted);
+        } else if (rows->removed != 0 || rows->inserted != 0) {
+            m_view.rowsReplaced(list, rows->at, rows->removed, rows->inserted);
         }
     };
-    // Records taken in from the files, or the header put first, change the whole list.
-    const bool whole = result.listsReplaced || races == 0 || athletes == 0;
-    if (!whole && !result.titleBlockEnded)
-        return;
-    tell(Element::List1, races, m_s.records.raceRecords, result.splice.races, whole);
-    tell(Element::ListTemps, athletes, m_s.records.athleteRecords, result.splice.athletes, whole);
+    tell(Element::List1, racesBefore, m_s.records.raceRecords, splice ? &splice->races : nullptr);
+    tell(Element::ListTemps, athletesBefore, m_s.records.athleteRecords, splice ? &splice->athletes : nullptr);
 }
 
 void Desk::cllifClicked()

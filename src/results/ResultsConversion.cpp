@@ -222,23 +222,50 @@ ReportReading readReport(const ResultsConversionInput& input, ConversionFiles& f
     return reading;
 }
 
+BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>& inputs, ConversionFiles& files,
+    ReturnFileKeeper& keeper, const BatchSteps& steps)
+{
+    BatchConversion batch;
+    batch.results.reserve(inputs.size());
+    bool anyRace = false;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (steps.starting)
+            steps.starting(i);
+        ReportReading reading = readReport(inputs[i], files);
+        if (reading.result.ok()) {
+            reading.result.splice = keeper.put(reading.race);
+            anyRace = true;
+        }
+        if (steps.read)
+            steps.read(i, reading.result);
+        batch.results.push_back(std::move(reading.result));
+    }
+    // A batch in which no report described a race writes nothing, as a failed report alone.
+    if (!anyRace)
+        return batch;
+    ReturnFileKeeper::Outcome written = keeper.write(inputs.front().returnFolder, inputs.front().returnFolderText);
+    for (ResultsConversionResult& result : batch.results) {
+        if (!result.ok() || !result.titleBlockEnded)
+            continue;
+        for (const std::string& failure : written.failures) {
+            if (!result.failure.empty())
+                result.failure += " ; ";
+            result.failure += failure;
+        }
+    }
+    batch.notices = std::move(written.notices);
+    batch.listsReplaced = written.listsReplaced;
+    return batch;
+}
+
 ResultsConversionResult convertResultsReport(
     const ResultsConversionInput& input, ConversionFiles& files, ReturnFileKeeper& keeper)
 {
-    ReportReading reading = readReport(input, files);
-    ResultsConversionResult& result = reading.result;
-    if (!result.ok())
-        return std::move(result);
-    result.splice = keeper.put(reading.race);
-    ReturnFileKeeper::Outcome written = keeper.write(input.returnFolder, input.returnFolderText);
-    for (const std::string& failure : written.failures) {
-        if (!result.failure.empty())
-            result.failure += " ; ";
-        result.failure += failure;
-    }
-    result.notices = std::move(written.notices);
-    result.listsReplaced = written.listsReplaced;
-    return std::move(result);
+    BatchConversion batch = convertResultsReports({ input }, files, keeper);
+    ResultsConversionResult result = std::move(batch.results.front());
+    result.notices = std::move(batch.notices);
+    result.listsReplaced = batch.listsReplaced;
+    return result;
 }
 
 } // namespace vexar::results

@@ -66,6 +66,30 @@ ReportReading readReport(const ResultsConversionInput& input, ConversionFiles& f
 ResultsConversionResult convertResultsReport(
     const ResultsConversionInput& input, ConversionFiles& files, ReturnFileKeeper& keeper);
 
+/// What converting several reports as one batch gave.
+struct BatchConversion {
+    /// One per report, in order. A report converted while the write failed carries the
+    /// write's failure, as a report converted on its own would.
+    std::vector<ResultsConversionResult> results;
+    /// What writing the return files had to say besides (files continued, taken in, set aside).
+    std::vector<std::string> notices;
+    /// The lists were brought in line with the return files' records before the write.
+    bool listsReplaced = false;
+};
+
+/// Hooks into a batch: before each report is read, and once its race is in the lists.
+struct BatchSteps {
+    std::function<void(std::size_t index)> starting;
+    std::function<void(std::size_t index, const ResultsConversionResult& read)> read;
+};
+
+/// Converts several reports, all into the same return folder, as one batch: each is read and its
+/// race put into the keeper's lists in turn, then both return files are written once. A report
+/// that fails leaves the others converted; a write that fails keeps both files old and is the
+/// failure of every report the batch converted.
+BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>& inputs, ConversionFiles& files,
+    ReturnFileKeeper& keeper, const BatchSteps& steps = {});
+
 /// Gives the content of the temporary start-list file named "Temp" + base name (UTF-8), or
 /// none when it cannot be read.
 using TemporaryStartListSource = std::function<std::optional<std::string>(std::string_view baseName)>;

@@ -178,6 +178,57 @@ TEST_F(ReturnFiles, ASameSizeWithAnotherTimeIsAChangeToo)
         << journal();
 }
 
+// A tick that finds several reports still reads them all into the lists, then writes the two
+// return files once; a report that fails leaves the others converted.
+TEST_F(ReturnFiles, SeveralReportsAtOneLookAreWrittenOnce)
+{
+    drop("10A0001.cl", fixture("results/no-results-table.cl"));
+    drop("12F1JUM.cl", m_whole);
+    drop("30A0001.cl", fixture("results/title-block-ends-early.cl"));
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    std::vector<std::string> writes;
+    m.fs.onEvent = [&](const std::string& event) {
+        if (event.rfind("replace:", 0) == 0)
+            writes.push_back(event);
+    };
+
+    m.desk().timerTicked();
+
+    EXPECT_EQ(writes, (std::vector<std::string> { "replace:/ret//LSTRRSLT.txt", "replace:/ret//LSTRslt.txt" }));
+    EXPECT_EQ(races().size(), 3u);
+    EXPECT_EQ(athletes().size(), 7u);
+    const std::string said = journal();
+    EXPECT_LT(said.find("10A0001.cl converti"), said.find("12F1JUM.cl converti")) << said;
+    EXPECT_LT(said.find("12F1JUM.cl converti"), said.find("30A0001.cl : le fichier se termine")) << said;
+}
+
+// The batch's one write fails: both files keep their bytes, and every report it converted says so.
+TEST_F(ReturnFiles, ABatchWhoseWriteFailsSaysSoForEachReportAndKeepsItsRaces)
+{
+    drop("10A0001.cl", fixture("results/no-results-table.cl"));
+    drop("12F1JUM.cl", m_whole);
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    m.fs.holdElsewhere("/ret", "occupé");
+
+    m.desk().timerTicked();
+
+    EXPECT_FALSE(m.fs.exists(kRaceFile));
+    for (const char* report : { "10A0001.cl", "12F1JUM.cl" })
+        EXPECT_NE(journal().find(std::string(report) + " : les fichiers de retour de « /ret/ » ne sont pas écrits : occupé"),
+            std::string::npos)
+            << journal();
+    EXPECT_EQ(m.value(Element::returnCounts), "2 courses, 6 athlètes") << "the races wait in the lists";
+
+    // Once the folder is free, the next write holds them.
+    m.fs.releaseElsewhere("/ret");
+    drop("10B0002.cl", fixture("results/no-results-table.cl"));
+    m.desk().timerTicked();
+    m.desk().timerTicked();
+    EXPECT_EQ(races().size(), 4u);
+}
+
 TEST_F(ReturnFiles, AReportOpenForWritingWaitsUntilItsWriterLetsItGo)
 {
     drop("12F1JUM.cl", m_whole);

@@ -18,7 +18,7 @@ constexpr std::string_view kHelp
       "                              [--new] FICHIER.cl...\n"
       "Convertit les comptes rendus de résultats (*.cl), dans l'ordre donné, en\n"
       "fichiers de retour LSTRRSLT.txt (les courses) et LSTRslt.txt (les athlètes),\n"
-      "réécrits dans le dossier de retour après chaque compte rendu. Les fichiers de\n"
+      "écrits une fois dans le dossier de retour, à la fin. Les fichiers de\n"
       "retour écrits le jour même sont continués : leurs courses sont gardées, et une\n"
       "course convertie de nouveau (même épreuve, tour et série) remplace la sienne là\n"
       "où elle est. Des fichiers d'un jour précédent, ou qui ne sont pas des fichiers\n"
@@ -131,7 +131,9 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
     results::ReturnFileKeeper keeper(files, lists);
     if (arguments.startAfresh)
         keeper.startAfresh();
-    int status = kSuccess;
+    // One batch: every report into the lists, then the return files written once.
+    std::vector<results::ResultsConversionInput> inputs;
+    inputs.reserve(arguments.files.size());
     for (const std::string& file : arguments.files) {
         results::ResultsConversionInput input;
         input.resultsFile = file;
@@ -140,12 +142,19 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         input.starFormat = arguments.starFormat;
         input.tempFolder = arguments.tempFolder;
         input.returnFolderText = results::ReturnFolderText::AsGiven;
-        warnAboutUnwritableName(file, input.fileName, err);
-        const results::ResultsConversionResult result = results::convertResultsReport(input, files, keeper);
+        inputs.push_back(std::move(input));
+    }
+    const results::BatchConversion batch = results::convertResultsReports(inputs, files, keeper);
+    for (const std::string& notice : batch.notices)
+        out << oneLine(notice) << "\n";
+
+    int status = kSuccess;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& file = inputs[i].resultsFile;
+        const results::ResultsConversionResult& result = batch.results[i];
+        warnAboutUnwritableName(file, inputs[i].fileName, err);
         for (const std::string& warning : result.warnings)
             err << oneLine(file) << " : avertissement : " << oneLine(warning) << "\n";
-        for (const std::string& notice : result.notices)
-            out << oneLine(notice) << "\n";
         if (result.ok()) {
             out << oneLine(file) << " : " << text::counted(result.raceRecordsAdded, "course", "courses") << ", "
                 << text::counted(result.athleteRecordsAdded, "athlète", "athlètes");
