@@ -3,6 +3,7 @@
 // one conversion of a 30-athlete report into empty lists. The conversion and the atomic
 // replacement run with the files pushed to the disk before their rename (flushed:1, as the
 // program always does) and without (flushed:0), to show what surviving a power cut costs.
+#include "Ratios.h"
 #include "results/ResultsConversion.h"
 #include "text/Encoding.h"
 #include "text/FolderLock.h"
@@ -12,8 +13,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,8 +206,6 @@ void BM_ReadReport30Athletes(benchmark::State& state)
 }
 BENCHMARK(BM_ReadReport30Athletes)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
 // Taking the return folder's lock and letting it go, with no other writer: what every write of
 // the return files adds, to be read against BM_ConversionLateInAMeeting.
 void BM_ReturnFolderLockUncontended(benchmark::State& state)
@@ -224,4 +223,11 @@ void BM_ReturnFolderLockUncontended(benchmark::State& state)
 }
 BENCHMARK(BM_ReturnFolderLockUncontended)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return vexar::bench::runWithRatios(argc, argv,
+        { { "BM_ConversionLateInAMeeting/flushed:1", "BM_ReplaceSameBytes/flushed:1" },
+            { "BM_ReturnFolderLockUncontended", "BM_ConversionLateInAMeeting/flushed:1" } });
+}

@@ -3,6 +3,7 @@
 // every temporary file. A race's temporary file holds every line of the run up to its last
 // competitor, so what a run writes grows with lines times races: ten times the lines in ten
 // times the races is about a hundred times the bytes (the MB_written counter).
+#include "Ratios.h"
 #include "startlist/StartListConversion.h"
 #include "startlist/StartListReader.h"
 #include "text/Encoding.h"
@@ -10,10 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -100,6 +104,57 @@ BENCHMARK(BM_ConvertStartList)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The floor of a 151-race start list: the same files written once each, pushed to the disk in one
+// pass, renamed, and their two folders pushed to the disk once.
+void BM_WriteStartListFilesOnce(benchmark::State& state)
+{
+    const fs::path root = fs::temp_directory_path() / ("vexar-bench-floor-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "camera");
+    fs::create_directories(root / "temp");
+    std::ofstream(root / "meeting.evt", std::ios::binary) << makeStartList(static_cast<int>(state.range(0)));
+    vexar::startlist::StartListInput input;
+    input.startListFile = vexar::text::utf8FromPath(root / "meeting.evt");
+    input.starFormat = true;
+    input.tempFolder = vexar::text::utf8FromPath(root / "temp");
+    input.cameraFolder = vexar::text::utf8FromPath(root / "camera");
+    vexar::startlist::convertStartList(input);
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().filename() != "meeting.evt")
+            files.emplace_back(entry.path(), vexar::text::readFile(entry.path()).bytes);
+
+    for (auto _ : state) {
+        for (const auto& [path, contents] : files) {
+            const fs::path temporary = path.string() + ".new";
+            const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            benchmark::DoNotOptimize(::write(fd, contents.data(), contents.size()));
+            ::close(fd);
+        }
+        const int folder = ::open((root / "temp").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::syncfs(folder);
+        for (const auto& [path, contents] : files)
+            ::rename((path.string() + ".new").c_str(), path.c_str());
+        ::fsync(folder);
+        ::close(folder);
+        const int camera = ::open((root / "camera").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(camera);
+        ::close(camera);
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    fs::remove_all(root);
+}
+BENCHMARK(BM_WriteStartListFilesOnce)
+    ->ArgName("lines")
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vexar::bench::runWithRatios(argc, argv,
+        { { "BM_ConvertStartList/lines:2000/flushed:1/real_time",
+            "BM_WriteStartListFilesOnce/lines:2000/real_time" } });
+}

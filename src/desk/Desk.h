@@ -210,9 +210,10 @@ private:
     /// each report is read.
     std::vector<results::ResultsConversionResult> convertReports(
         const std::vector<ReportToConvert>& reports, const std::function<void(std::size_t)>& starting = {});
-    void showConversion(
-        const ReportToConvert& report, const results::ResultsConversionResult& result, const std::string& race);
-    void showRecordChanges(std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice);
+    void showConversion(const ReportToConvert& report, const results::ResultsConversionResult& result,
+        const std::string& race);
+    void showRecordChanges(
+        std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice);
     results::ReturnFileKeeper& keeper();
     void readResultsFolder();
     void wait(const std::string& caption, const std::string& waiting);

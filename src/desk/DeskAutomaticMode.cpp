@@ -144,8 +144,9 @@ void Desk::sweep()
     const std::vector<results::ResultsConversionResult> converted = convertReports(batch, starting);
     for (std::size_t k = 0; k < due.size(); ++k) {
         const FileEntry& report = entries[due[k]];
-        m_reports[report.name] = { converted[k].ok() ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed,
-            report.size, report.modified, false };
+        m_reports[report.name]
+            = { converted[k].ok() ? ReportWatch::Stage::Converted : ReportWatch::Stage::Failed, report.size,
+                  report.modified, false };
     }
 }
 

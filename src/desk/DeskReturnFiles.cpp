@@ -151,7 +151,8 @@ void Desk::showConversion(
     showStatus(line);
 }
 
-void Desk::showRecordChanges(std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice)
+void Desk::showRecordChanges(
+    std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice)
 {
     // The header put first into empty lists, or records taken in from the files, change the
     // whole list; a race put into the lists changes its rows only.
@@ -165,7 +166,8 @@ void Desk::showRecordChanges(std::size_t racesBefore, std::size_t athletesBefore
         }
     };
     tell(Element::List1, racesBefore, m_s.records.raceRecords, splice ? &splice->races : nullptr);
-    tell(Element::ListTemps, athletesBefore, m_s.records.athleteRecords, splice ? &splice->athletes : nullptr);
+    tell(
+        Element::ListTemps, athletesBefore, m_s.records.athleteRecords, splice ? &splice->athletes : nullptr);
 }
 
 void Desk::cllifClicked()

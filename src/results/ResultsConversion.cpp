@@ -222,8 +222,8 @@ ReportReading readReport(const ResultsConversionInput& input, ConversionFiles& f
     return reading;
 }
 
-BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>& inputs, ConversionFiles& files,
-    ReturnFileKeeper& keeper, const BatchSteps& steps)
+BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>& inputs,
+    ConversionFiles& files, ReturnFileKeeper& keeper, const BatchSteps& steps)
 {
     BatchConversion batch;
     batch.results.reserve(inputs.size());
@@ -243,7 +243,8 @@ BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>&
     // A batch in which no report described a race writes nothing, as a failed report alone.
     if (!anyRace)
         return batch;
-    ReturnFileKeeper::Outcome written = keeper.write(inputs.front().returnFolder, inputs.front().returnFolderText);
+    ReturnFileKeeper::Outcome written
+        = keeper.write(inputs.front().returnFolder, inputs.front().returnFolderText);
     for (ResultsConversionResult& result : batch.results) {
         if (!result.ok() || !result.titleBlockEnded)
             continue;

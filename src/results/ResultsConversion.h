@@ -87,8 +87,8 @@ struct BatchSteps {
 /// race put into the keeper's lists in turn, then both return files are written once. A report
 /// that fails leaves the others converted; a write that fails keeps both files old and is the
 /// failure of every report the batch converted.
-BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>& inputs, ConversionFiles& files,
-    ReturnFileKeeper& keeper, const BatchSteps& steps = {});
+BatchConversion convertResultsReports(const std::vector<ResultsConversionInput>& inputs,
+    ConversionFiles& files, ReturnFileKeeper& keeper, const BatchSteps& steps = {});
 
 /// Gives the content of the temporary start-list file named "Temp" + base name (UTF-8), or
 /// none when it cannot be read.

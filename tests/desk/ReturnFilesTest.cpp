@@ -195,7 +195,8 @@ TEST_F(ReturnFiles, SeveralReportsAtOneLookAreWrittenOnce)
 
     m.desk().timerTicked();
 
-    EXPECT_EQ(writes, (std::vector<std::string> { "replace:/ret//LSTRRSLT.txt", "replace:/ret//LSTRslt.txt" }));
+    EXPECT_EQ(
+        writes, (std::vector<std::string> { "replace:/ret//LSTRRSLT.txt", "replace:/ret//LSTRslt.txt" }));
     EXPECT_EQ(races().size(), 3u);
     EXPECT_EQ(athletes().size(), 7u);
     const std::string said = journal();
@@ -216,7 +217,8 @@ TEST_F(ReturnFiles, ABatchWhoseWriteFailsSaysSoForEachReportAndKeepsItsRaces)
 
     EXPECT_FALSE(m.fs.exists(kRaceFile));
     for (const char* report : { "10A0001.cl", "12F1JUM.cl" })
-        EXPECT_NE(journal().find(std::string(report) + " : les fichiers de retour de « /ret/ » ne sont pas écrits : occupé"),
+        EXPECT_NE(journal().find(std::string(report)
+                      + " : les fichiers de retour de « /ret/ » ne sont pas écrits : occupé"),
             std::string::npos)
             << journal();
     EXPECT_EQ(m.value(Element::returnCounts), "2 courses, 6 athlètes") << "the races wait in the lists";
