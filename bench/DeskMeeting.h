@@ -51,8 +51,6 @@ public:
     }
     std::string currentFolder() override { return m_start; }
     std::string timeOfDay() override { return "09:00:00"; }
-    // The reports the benchmark writes count as written a minute before the mode starts.
-    std::int64_t now() override { return SystemFileSystem::now() + 60000; }
     settings::SettingsFileRead readSettings() override
     {
         settings::SettingsFileRead read;

@@ -49,27 +49,27 @@ Folder& folder()
     return theFolder;
 }
 
-// Every report written a minute before the mode starts: all are converted at once.
-class BatchFileSystem : public vexar::qt::QtFileSystem {
-public:
-    using QtFileSystem::QtFileSystem;
-    std::int64_t now() override { return QtFileSystem::now() + 60000; }
-};
 
 void startBatch(benchmark::State& state, bool progress)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        BatchFileSystem fs(vexar::settings::SettingsPlaces { folder().root / "program", {} });
+        // a meeting caught up from nothing, each time
+        std::error_code ec;
+        std::filesystem::remove(folder().root / "ret" / "LSTRRSLT.txt", ec);
+        std::filesystem::remove(folder().root / "ret" / "LSTRslt.txt", ec);
+        vexar::qt::QtFileSystem fs(vexar::settings::SettingsPlaces { folder().root / "program", {} });
         vexar::qt::WindowEnvironment environment;
         auto window = std::make_unique<vexar::qt::frmOptions>(fs, environment);
         window->show();
         QApplication::processEvents();
         window->desk().setProgressInterval(
             progress ? std::optional(std::chrono::milliseconds(100)) : std::nullopt);
+        // the start is every report's first look; the first tick, its second, converts them all
+        window->desk().fonctionautoClicked();
         state.ResumeTiming();
 
-        window->desk().fonctionautoClicked();
+        window->desk().timerTicked();
 
         state.PauseTiming();
         if (window->desk().state().List2.size() != std::size_t(kReports))

@@ -18,8 +18,9 @@ Meeting& meeting()
 {
     if (!theMeeting) {
         theMeeting = std::make_unique<Meeting>();
-        // Every report converted once, as at the start of the mode.
+        // Every report converted once: the start is their first look, the first tick their second.
         theMeeting->desk->fonctionautoClicked();
+        theMeeting->desk->timerTicked();
         if (theMeeting->desk->state().List2.size() != std::size_t(kReportCount))
             std::abort();
     }
