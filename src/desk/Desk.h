@@ -134,6 +134,10 @@ public:
     // The automatic mode, the manual conversion and the reset
     void fonctionautoClicked();
     void timerTicked();
+    /// The results folder has news (the window's event loop saw the file system's handle
+    /// ready): reports that writers finished are converted at once, without waiting for the
+    /// next look, when no program still holds them open for writing.
+    void folderNewsArrived();
     /// "Conv. cl -> txt".
     void cllifClicked();
     /// The camera-format check box clicked: ticked and not ticked in turn.
@@ -198,6 +202,8 @@ private:
     void startAutomaticMode();
     void stopAutomaticMode();
     void sweep();
+    void convertStill(const std::string& folder, const std::vector<std::size_t>& due);
+    void watchResultsFolder();
     /// A report to convert: its path and file name, and whether it changed after an earlier
     /// conversion (its journal line says so).
     struct ReportToConvert {

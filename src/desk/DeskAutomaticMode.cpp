@@ -43,6 +43,7 @@ void Desk::startAutomaticMode()
     fileClicked(Element::Fichier2, 0);
     sweep();
     m_running = true;
+    watchResultsFolder();
     refreshFiles(Element::Filelif);
 }
 
@@ -52,6 +53,7 @@ void Desk::stopAutomaticMode()
     setLabel(Element::fonctionauto, kStoppedCaption);
     setLabel(Element::Heure, kWaiting);
     m_running = false;
+    watchResultsFolder();
     refreshFiles(Element::Filelif);
 }
 
@@ -112,7 +114,12 @@ void Desk::sweep()
     }
     if (due.empty())
         return;
+    convertStill(folder, due);
+}
 
+void Desk::convertStill(const std::string& folder, const std::vector<std::size_t>& due)
+{
+    const std::vector<FileEntry>& entries = m_s.Fichier2.entries;
     // Every report found still is read into the lists, then the return files are written once.
     // A long batch lets the window repaint its progress now and then, so that it never looks
     // frozen; it handles no other event meanwhile.
@@ -150,12 +157,57 @@ void Desk::sweep()
     }
 }
 
+void Desk::folderNewsArrived()
+{
+    const DeskFileSystem::FolderNews news = m_fs.takeFolderNews();
+    if (!m_running || (news.finished.empty() && !news.lost))
+        return;
+    readResultsFolder();
+    if (news.lost) {
+        // Some news was lost: a full look, as a tick takes one.
+        sweep();
+        refreshFiles(Element::Filelif);
+        return;
+    }
+    // A report its writer finished is complete: converted now, unless a program still holds it
+    // open for writing. It is then known with its look, so that the next tick does not take it
+    // again; a writer that comes back to it changes that look, and the race is replaced.
+    const std::vector<FileEntry>& entries = m_s.Fichier2.entries;
+    const std::string folder = m_s.Fichier2.folder;
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FileEntry& report = entries[i];
+        if (std::find(news.finished.begin(), news.finished.end(), report.name) == news.finished.end())
+            continue;
+        const auto known = m_reports.find(report.name);
+        if (known != m_reports.end() && known->second.stage != ReportWatch::Stage::Waiting
+            && known->second.size == report.size && known->second.modified == report.modified)
+            continue; // converted as it is already
+        if (m_fs.isBeingWritten(sweepFileName(m_style, folder, report.name)))
+            continue;
+        const bool convertedBefore = known != m_reports.end()
+            && (known->second.stage == ReportWatch::Stage::Converted || known->second.convertedBefore);
+        m_reports[report.name].convertedBefore = convertedBefore;
+        due.push_back(i);
+    }
+    if (due.empty())
+        return;
+    convertStill(folder, due);
+    refreshFiles(Element::Filelif);
+}
+
+void Desk::watchResultsFolder()
+{
+    m_fs.watchFolder(m_running ? m_s.Fichier2.folder : std::string());
+}
+
 void Desk::wait(const std::string& caption, const std::string& waiting)
 {
     setTimer(false, m_s.Timer1.interval);
     setLabel(Element::fonctionauto, caption);
     setLabel(Element::Heure, waiting);
     m_running = false;
+    watchResultsFolder();
 }
 
 } // namespace vexar::desk

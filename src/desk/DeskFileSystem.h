@@ -17,7 +17,6 @@ namespace vexar::desk {
 /// why in French. The program passes the system's; tests pass one of their own.
 class DeskFileSystem : public results::ConversionFiles {
 public:
-
     /// The process's current folder, where every picker starts.
     virtual std::string currentFolder() = 0;
 
@@ -57,6 +56,21 @@ public:
     /// (Windows refuses to open it without sharing write access; Linux refuses a read lease);
     /// false where it cannot.
     virtual bool isBeingWritten(const std::string& /*path*/) { return false; }
+
+    /// Starts telling of the files that writers finish in this folder (moved in, or closed after
+    /// writing), in place of any folder watched before; "" stops. Where the system cannot tell,
+    /// nothing is told, and the automatic mode's looks find every report all the same.
+    virtual void watchFolder(const std::string& /*folder*/) { }
+    /// What the watched folder told since the last call: the names of the files finished, and
+    /// whether some news was lost (too much at once), in which case only a full look knows.
+    struct FolderNews {
+        std::vector<std::string> finished;
+        bool lost = false;
+    };
+    virtual FolderNews takeFolderNews() { return {}; }
+    /// A handle the window's event loop waits on, ready when the watched folder has news (a
+    /// file descriptor on POSIX systems); -1 where there is none.
+    virtual int folderNewsHandle() { return -1; }
 
     /// Where copies of the return files are set aside before they are started afresh (a
     /// folder beside the settings); "" leaves them in the return folder.

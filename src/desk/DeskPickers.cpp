@@ -270,6 +270,9 @@ void Desk::fileFolderChangedReaction(Element element)
         break;
     case Element::Fichier2:
         setLabel(Element::NomFic2, folderLabel(m_style, m_s.Fichier2.folder));
+        // the automatic mode hears of the folder it now looks at
+        if (m_running)
+            watchResultsFolder();
         break;
     case Element::Filelif:
         setLabel(Element::Flif, folderLabel(m_style, m_s.Filelif.folder));

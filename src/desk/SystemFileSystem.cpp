@@ -14,6 +14,9 @@
 #include <fstream>
 #include <system_error>
 
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
@@ -376,6 +379,67 @@ bool SystemFileSystem::isBeingWritten(const std::string& path)
     (void)path;
     return false;
 #endif
+}
+
+SystemFileSystem::~SystemFileSystem()
+{
+#ifdef __linux__
+    if (m_notifications >= 0)
+        ::close(m_notifications);
+#endif
+}
+
+int SystemFileSystem::folderNewsHandle()
+{
+#ifdef __linux__
+    if (m_notifications < 0)
+        m_notifications = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return m_notifications;
+#else
+    return -1;
+#endif
+}
+
+void SystemFileSystem::watchFolder(const std::string& folder)
+{
+#ifdef __linux__
+    if (folderNewsHandle() < 0)
+        return;
+    if (m_watch >= 0)
+        ::inotify_rm_watch(m_notifications, m_watch);
+    m_watch = -1;
+    // A writer closing the file it wrote, or a file renamed into the folder: both say a writer
+    // is done with it. News of the folder before this one is dropped at the next read.
+    if (!folder.empty())
+        m_watch = ::inotify_add_watch(
+            m_notifications, text::pathFromUtf8(folder).c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR);
+#else
+    (void)folder;
+#endif
+}
+
+DeskFileSystem::FolderNews SystemFileSystem::takeFolderNews()
+{
+    FolderNews news;
+#ifdef __linux__
+    if (m_notifications < 0)
+        return news;
+    alignas(struct inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(m_notifications, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        for (ssize_t at = 0; at < count;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+            if (event->mask & IN_Q_OVERFLOW)
+                news.lost = true;
+            else if (event->wd == m_watch && event->len > 0 && !(event->mask & IN_ISDIR))
+                news.finished.emplace_back(event->name);
+            at += ssize_t(sizeof(struct inotify_event)) + ssize_t(event->len);
+        }
+    }
+#endif
+    return news;
 }
 
 std::string SystemFileSystem::copiesFolder()

@@ -15,6 +15,9 @@ namespace vexar::desk {
 class SystemFileSystem : public DeskFileSystem {
 public:
     explicit SystemFileSystem(settings::SettingsPlaces settingsPlaces);
+    ~SystemFileSystem() override;
+    SystemFileSystem(const SystemFileSystem&) = delete;
+    SystemFileSystem& operator=(const SystemFileSystem&) = delete;
 
     text::PathStyle style() const override;
     std::string currentFolder() override;
@@ -29,6 +32,9 @@ public:
     std::string timeOfDay() override;
     std::int64_t now() override;
     bool isBeingWritten(const std::string& path) override;
+    void watchFolder(const std::string& folder) override;
+    FolderNews takeFolderNews() override;
+    int folderNewsHandle() override;
     std::string copiesFolder() override;
 
     text::FileRead readFile(const std::string& path) override { return m_system.readFile(path); }
@@ -58,6 +64,8 @@ private:
     settings::SettingsPlaces m_settingsPlaces;
     std::vector<std::string> m_volumeRoots;
     results::SystemConversionFiles m_system;
+    int m_notifications = -1; ///< inotify, made at the first need
+    int m_watch = -1;
 };
 
 /// The volumes a file manager shows, from the text of /proc/self/mountinfo: the root, what is

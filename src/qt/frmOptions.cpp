@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QTabBar>
 #include <QTimer>
 
@@ -248,6 +249,11 @@ void frmOptions::connectElements()
     connect(evtcsv, &QPushButton::clicked, this, [d] { d->evtcsvClicked(); });
     connect(StarFormat, &QCheckBox::clicked, this, [d] { d->starFormatClicked(); });
     connect(Timer1, &QTimer::timeout, this, [d] { d->timerTicked(); });
+    // The results folder's news, as the file system hands it to the event loop.
+    if (const int news = m_fileSystem.folderNewsHandle(); news >= 0) {
+        auto* notifier = new QSocketNotifier(news, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [d] { d->folderNewsArrived(); });
+    }
 
     const auto driveList = [d, this](DriveList* list, Element element) {
         connect(list, &DriveList::driveChosen, this,

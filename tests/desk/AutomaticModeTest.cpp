@@ -279,8 +279,9 @@ std::string removals(const std::string& dump)
     return found;
 }
 
-const std::string kAfresh = "Fichiers de retour effacés : la prochaine conversion les recommence (copie dans « "
-                            "E:\\Ret\\sauvegardes\\2026-12-13_00-16-40 »)";
+const std::string kAfresh
+    = "Fichiers de retour effacés : la prochaine conversion les recommence (copie dans « "
+      "E:\\Ret\\sauvegardes\\2026-12-13_00-16-40 »)";
 
 class ReturnFilesReset : public ::testing::TestWithParam<ResetCase> { };
 
@@ -357,7 +358,8 @@ TEST(ReturnFilesResetNoFolder, WithNoReturnFolderChosenNothingIsDeleted)
     EXPECT_EQ(removals(m.view.dump()), "");
     EXPECT_TRUE(m.fs.exists(R"(C:\Start\LSTRRSLT.txt)"));
     EXPECT_TRUE(m.fs.exists(R"(C:\LSTRRSLT.txt)"));
-    EXPECT_EQ(m.value(Element::statusLine), "Fichiers de retour effacés : la prochaine conversion les recommence");
+    EXPECT_EQ(
+        m.value(Element::statusLine), "Fichiers de retour effacés : la prochaine conversion les recommence");
 }
 
 TEST_F(AutomaticMode, AResetLeavesTheModeRunningAndTheConvertedNamesKept)

@@ -368,7 +368,8 @@ TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConve
     d.fonctionautoClicked();
     d.timerTicked();
     EXPECT_TRUE(d.automaticModeRunning());
-    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB })) << "its race replaced, not repeated";
+    EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB }))
+        << "its race replaced, not repeated";
     EXPECT_EQ(value(Element::List2), "10A0001.cl,10B0002.cl");
 }
 
@@ -391,10 +392,11 @@ TEST_F(ConversionRuns, AResetStartsTheReturnFilesAfresh)
     EXPECT_TRUE(s().records.raceRecords.empty());
     EXPECT_TRUE(s().records.athleteRecords.empty());
     EXPECT_EQ(s().Filelif.names, std::vector<std::string>()) << "the deleted return file has left the list";
-    EXPECT_EQ(value(Element::statusLine).rfind("Fichiers de retour effacés : la prochaine conversion les "
-                                               "recommence (copie dans « "
-            + at("back") + m_sep + "sauvegardes" + m_sep,
-                  0),
+    EXPECT_EQ(value(Element::statusLine)
+                  .rfind("Fichiers de retour effacés : la prochaine conversion les "
+                         "recommence (copie dans « "
+                          + at("back") + m_sep + "sauvegardes" + m_sep,
+                      0),
         0u)
         << value(Element::statusLine);
 
@@ -454,7 +456,8 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
 
     d.fileDoubleClicked(Element::Filelif, 0);
     EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athlète");
-    EXPECT_EQ(s().journal[0].rfind("11:02:03  Fichiers de retour effacés : la prochaine conversion les recommence", 0),
+    EXPECT_EQ(s().journal[0].rfind(
+                  "11:02:03  Fichiers de retour effacés : la prochaine conversion les recommence", 0),
         0u);
 }
 
@@ -554,15 +557,18 @@ TEST_F(ReportsBeingWritten, AConvertedReportThatChangesReplacesItsRaceOnceStillA
 
     std::ofstream(m_scratch / "meet" / "10A0001.cl", std::ios::binary | std::ios::app) << "\r\n";
     d.timerTicked();
-    EXPECT_EQ(value(Element::statusLine).find("a changé"), std::string::npos) << "not while it may still change";
+    EXPECT_EQ(value(Element::statusLine).find("a changé"), std::string::npos)
+        << "not while it may still change";
     d.timerTicked();
-    EXPECT_EQ(value(Element::statusLine), "10A0001.cl a changé : ses résultats sont remplacés (0 athlète, avant 0) (épreuve 10, tour A0, "
-              "série 001)");
+    EXPECT_EQ(value(Element::statusLine),
+        "10A0001.cl a changé : ses résultats sont remplacés (0 athlète, avant 0) (épreuve 10, tour A0, "
+        "série 001)");
 
     m_view.clear();
     d.timerTicked();
     d.timerTicked();
-    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos) << "converted more than once: " << m_view.dump();
+    EXPECT_EQ(m_view.dump().find("statusLine"), std::string::npos)
+        << "converted more than once: " << m_view.dump();
     expectReturnFilesAsExpected();
     EXPECT_EQ(s().records.raceRecords.size(), 2u);
 }

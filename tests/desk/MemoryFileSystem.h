@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexar::desktest {
@@ -37,6 +38,9 @@ public:
     void releaseElsewhere(const std::string& folder);
     /// A program holds this file open for writing.
     void setBeingWritten(const std::string& path, bool writing);
+    /// The folder the desk asked to hear of ("" when none), and the news waiting for it.
+    std::string watched;
+    DeskFileSystem::FolderNews news;
     /// Removes a file or a folder with everything in it.
     void remove(const std::string& path);
     /// The folder can be neither listed nor opened, for that reason (made if missing).
@@ -105,6 +109,8 @@ public:
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
     bool isBeingWritten(const std::string& path) override;
     std::string copiesFolder() override { return copies; }
+    void watchFolder(const std::string& folder) override { watched = folder; }
+    FolderNews takeFolderNews() override { return std::exchange(news, {}); }
     text::FileRead readFile(const std::string& path) override;
     std::optional<text::FileStamp> stamp(const std::string& path) override;
     std::unique_ptr<FolderHold> holdFolder(const std::string& folder, std::string& error) override;

@@ -389,5 +389,79 @@ TEST_F(ReturnFiles, AReturnFolderHeldByAnotherWriterWritesNothingAndSaysWhy)
     EXPECT_EQ(races().size(), 3u);
 }
 
+// ---- the results folder's news: a report its writer finished goes in at once
+
+TEST_F(ReturnFiles, AReportMovedInIsConvertedAtItsNewsAndOnce)
+{
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    EXPECT_EQ(m.fs.watched, "/res");
+
+    drop("12F1JUM.cl", m_whole);
+    m.fs.news.finished = { "12F1JUM.cl" };
+    m.desk().folderNewsArrived();
+    ASSERT_EQ(athletes().size(), 7u) << "converted without waiting for a look";
+
+    m.desk().timerTicked();
+    m.desk().timerTicked();
+    EXPECT_EQ(m.fs.journalLines.size(), 1u) << journal();
+}
+
+TEST_F(ReturnFiles, NewsOfAReportStillOpenForWritingWaitsForTheLooks)
+{
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    drop("12F1JUM.cl", firstLines(m_whole, 19));
+    m.fs.setBeingWritten("/res/12F1JUM.cl", true);
+    m.fs.news.finished = { "12F1JUM.cl" };
+    m.desk().folderNewsArrived();
+    EXPECT_FALSE(m.fs.exists(kRaceFile));
+
+    drop("12F1JUM.cl", m_whole);
+    m.fs.setBeingWritten("/res/12F1JUM.cl", false);
+    m.desk().timerTicked();
+    m.desk().timerTicked();
+    EXPECT_EQ(athletes().size(), 7u);
+}
+
+// A writer that closes the report between two parts: the first part goes in at its news, the
+// whole race replaces it at the next.
+TEST_F(ReturnFiles, AReportFinishedTwiceReplacesItsRaceAtTheSecondNews)
+{
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    drop("12F1JUM.cl", firstLines(m_whole, 19));
+    m.fs.news.finished = { "12F1JUM.cl" };
+    m.desk().folderNewsArrived();
+    ASSERT_EQ(athletes().size(), 3u);
+
+    drop("12F1JUM.cl", m_whole);
+    m.fs.news.finished = { "12F1JUM.cl" };
+    m.desk().folderNewsArrived();
+    EXPECT_EQ(athletes().size(), 7u);
+    EXPECT_EQ(countOf(races(), kRace), 1u);
+    EXPECT_NE(journal().find("12F1JUM.cl a changé : ses résultats sont remplacés (6 athlètes, avant 2)"),
+        std::string::npos)
+        << journal();
+}
+
+TEST_F(ReturnFiles, LostNewsTakesAFullLookAndNewsWhileStoppedIsNone)
+{
+    drop("12F1JUM.cl", m_whole);
+    m.startUp();
+    m.fs.news.finished = { "12F1JUM.cl" };
+    m.desk().folderNewsArrived();
+    EXPECT_FALSE(m.fs.exists(kRaceFile)) << "the mode is stopped";
+    EXPECT_EQ(m.fs.watched, "");
+
+    m.desk().fonctionautoClicked(); // the report's first look
+    m.fs.news.lost = true;
+    m.desk().folderNewsArrived(); // a full look: its second
+    EXPECT_EQ(athletes().size(), 7u);
+
+    m.desk().fonctionautoClicked();
+    EXPECT_EQ(m.fs.watched, "") << "a stopped mode hears of nothing";
+}
+
 } // namespace
 } // namespace vexar::desktest

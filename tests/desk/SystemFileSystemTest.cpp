@@ -518,3 +518,42 @@ TEST(ReportsHeldForWriting, AReportAnotherProcessHoldsOpenForWritingIsBeingWritt
 } // namespace
 } // namespace vexar::desk
 #endif
+
+#ifdef __linux__
+namespace vexar::desk {
+namespace {
+
+// The results folder's news from the system: a report renamed in, and one written in place
+// once its writer closes it; nothing of a report still open, nor of another folder.
+TEST(FolderNews, AReportRenamedInOrClosedByItsWriterIsNews)
+{
+    testsupport::ScratchFolder scratch("news");
+    fs::create_directories(scratch.root() / "res");
+    fs::create_directories(scratch.root() / "elsewhere");
+    SystemFileSystem system(settings::SettingsPlaces {});
+    ASSERT_GE(system.folderNewsHandle(), 0);
+    system.watchFolder((scratch.root() / "res").string());
+
+    std::ofstream(scratch.root() / "elsewhere" / "12F1JUM.cl") << "moved";
+    fs::rename(scratch.root() / "elsewhere" / "12F1JUM.cl", scratch.root() / "res" / "12F1JUM.cl");
+    std::ofstream open(scratch.root() / "res" / "13F1JUM.cl");
+    open << "still being written";
+    open.flush();
+    std::ofstream(scratch.root() / "elsewhere" / "14F1JUM.cl") << "not ours";
+
+    DeskFileSystem::FolderNews news = system.takeFolderNews();
+    EXPECT_EQ(news.finished, std::vector<std::string> { "12F1JUM.cl" });
+    EXPECT_FALSE(news.lost);
+
+    open.close();
+    news = system.takeFolderNews();
+    EXPECT_EQ(news.finished, std::vector<std::string> { "13F1JUM.cl" });
+
+    system.watchFolder({});
+    std::ofstream(scratch.root() / "res" / "15F1JUM.cl") << "unwatched";
+    EXPECT_EQ(system.takeFolderNews().finished, std::vector<std::string>());
+}
+
+} // namespace
+} // namespace vexar::desk
+#endif
