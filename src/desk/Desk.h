@@ -204,6 +204,7 @@ private:
     void sweep();
     void convertStill(const std::string& folder, const std::vector<std::size_t>& due);
     void watchResultsFolder();
+    void writeWaitingRaces();
     /// A report to convert: its path and file name, and whether it changed after an earlier
     /// conversion (its journal line says so).
     struct ReportToConvert {
@@ -253,6 +254,9 @@ private:
     /// The return files' records, kept in step with the files.
     results::ReturnFileKeeper m_keeper;
     bool m_copiesFolderKnown = false;
+    /// Looks since races wait in the lists for a write that failed.
+    int m_looksWaiting = 0;
+    static constexpr int kLooksBetweenWrites = 10;
     /// What the automatic mode knows of a report besides its name: whether it waits for its
     /// writer to finish, was converted or failed, and how it looked at the last look.
     struct ReportWatch {

@@ -67,7 +67,34 @@ void Desk::timerTicked()
     setLabel(Element::Heure, m_fs.timeOfDay());
     readResultsFolder();
     sweep();
+    writeWaitingRaces();
     refreshFiles(Element::Filelif);
+}
+
+void Desk::writeWaitingRaces()
+{
+    // Races converted while the return files could not be written (a share down, another
+    // writer holding the folder) wait in the lists; each look tries them again, so that the
+    // last race of a meeting does not wait for a report that never comes. Every tenth look
+    // only: a folder another writer holds can keep each try waiting for it a while.
+    if (!m_keeper.hasUnwritten()) {
+        m_looksWaiting = 0;
+        return;
+    }
+    if (++m_looksWaiting < kLooksBetweenWrites)
+        return;
+    m_looksWaiting = 0;
+    const std::size_t races = m_s.records.raceRecords.size();
+    const std::size_t athletes = m_s.records.athleteRecords.size();
+    const results::ReturnFileKeeper::Outcome outcome = keeper().write(m_s.Flif, results::ReturnFolderText::Trimmed);
+    if (outcome.listsReplaced)
+        showRecordChanges(races, athletes, nullptr);
+    for (const std::string& notice : outcome.notices)
+        showStatus(notice);
+    if (outcome.done) {
+        showReturnCounts();
+        showStatus("Fichiers de retour écrits : les courses en attente y sont (" + m_s.returnCounts + ")");
+    }
 }
 
 void Desk::readResultsFolder()

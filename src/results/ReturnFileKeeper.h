@@ -29,6 +29,10 @@ public:
     /// The next write sets the files it finds aside instead of continuing them.
     void startAfresh() { m_afresh = true; }
 
+    /// Whether the lists hold races that no write has put in the files yet (the last write
+    /// failed).
+    bool hasUnwritten() const { return !m_pending.empty(); }
+
     /// Puts a converted race's records (no header) into the lists (see putRace); they are ours
     /// to write from now on.
     RaceSplice put(const ReturnRecordLists& race);

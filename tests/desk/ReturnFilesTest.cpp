@@ -389,6 +389,34 @@ TEST_F(ReturnFiles, AReturnFolderHeldByAnotherWriterWritesNothingAndSaysWhy)
     EXPECT_EQ(races().size(), 3u);
 }
 
+// The return folder unreachable when the last race came: the next looks write it, with no
+// other report needed.
+TEST_F(ReturnFiles, ARaceThatCouldNotBeWrittenIsWrittenAtALaterLook)
+{
+    drop("12F1JUM.cl", m_whole);
+    m.startUp();
+    m.desk().fonctionautoClicked();
+    m.fs.holdElsewhere("/ret", "occupé");
+    m.desk().timerTicked();
+    m.desk().timerTicked();
+    EXPECT_FALSE(m.fs.exists(kRaceFile));
+
+    m.fs.releaseElsewhere("/ret");
+    int looks = 0;
+    while (!m.fs.exists(kRaceFile) && looks < 20) {
+        m.desk().timerTicked();
+        ++looks;
+    }
+
+    EXPECT_LE(looks, 10) << "tried again within ten looks";
+    EXPECT_EQ(athletes().size(), 7u);
+    EXPECT_EQ(m.value(Element::statusLine),
+        "Fichiers de retour écrits : les courses en attente y sont (1 course, 6 athlètes)");
+    const std::size_t lines = m.fs.journalLines.size();
+    m.desk().timerTicked();
+    EXPECT_EQ(m.fs.journalLines.size(), lines) << "nothing more to write";
+}
+
 // ---- the results folder's news: a report its writer finished goes in at once
 
 TEST_F(ReturnFiles, AReportMovedInIsConvertedAtItsNewsAndOnce)
