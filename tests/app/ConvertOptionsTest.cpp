@@ -118,7 +118,7 @@ TEST_P(ConvertMisuse, SaysWhatIsWrongInOneLineAndWhereTheHelpIs)
 
 INSTANTIATE_TEST_SUITE_P(Words, ConvertMisuse,
     ::testing::Values(
-        MisuseRow { "NoCommand", {}, "vexar-convert : commande manquante : results ou startlist" },
+        MisuseRow { "NoCommand", {}, "vexar-convert : commande manquante : results, startlist ou watch" },
         MisuseRow {
             "UnknownCommand", { "convert", "a.cl" }, "vexar-convert : commande inconnue « convert »" },
         // a command's name is not a prefix: "result" is no "results"

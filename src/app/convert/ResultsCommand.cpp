@@ -147,8 +147,8 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         for (const std::string& notice : result.notices)
             out << oneLine(notice) << "\n";
         if (result.ok()) {
-            out << oneLine(file) << " : " << text::counted(result.raceRecordsAdded, "course", "courses") << ", "
-                << text::counted(result.athleteRecordsAdded, "athlète", "athlètes");
+            out << oneLine(file) << " : " << text::counted(result.raceRecordsAdded, "course", "courses")
+                << ", " << text::counted(result.athleteRecordsAdded, "athlète", "athlètes");
             if (result.splice.replaced)
                 out << " (remplacent " << text::counted(result.splice.athletesBefore, "athlète", "athlètes")
                     << " de la même course)";
