@@ -48,6 +48,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endforeach()
   add_custom_target(vexar_packaging_files ALL DEPENDS ${VEXAR_GZIPPED})
 
+  # The watch command as a service: its unit, and the example of its settings to copy to /etc.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/vexar-convert-watch@.service
+    DESTINATION lib/systemd/system COMPONENT convert)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/watch.conf
+    DESTINATION share/doc/vexar-convert/examples COMPONENT convert)
+
   # The changelog's latest entry names the version being packaged.
   file(STRINGS ${VEXAR_DEBIAN_DIR}/changelog changelogTop LIMIT_COUNT 1)
   if(NOT changelogTop MATCHES "\\(${PROJECT_VERSION}-${VEXAR_DEBIAN_RELEASE}\\)")
@@ -99,7 +105,9 @@ system writes for each race (*.cl, Lumiscope or STAR camera layout) into the
 two results-return files that the Sorvane competition-management program
 imports (LSTRRSLT.txt and LSTRslt.txt), and a start-list export of the
 Pendra competition-management program (*.evt) into the camera start list
-(Startlist.csv) and one temporary start-list file per race.
+(Startlist.csv) and one temporary start-list file per race. Its watch command
+runs the automatic mode without a window, as a service if wished: it converts
+each new results report once it is whole.
 All files are Windows-1252 text with CR LF line ends, as the timing desk's
 Windows programs read and write them. This package needs no graphical
 environment.")

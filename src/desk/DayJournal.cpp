@@ -147,6 +147,11 @@ Append appendWhole(const fs::path& path, const std::string& bytes)
 
 } // namespace
 
+std::string appendJournalLine(const fs::path& file, const std::string& line)
+{
+    return appendWhole(file, line + "\r\n").reason;
+}
+
 std::string appendToDayJournal(const settings::SettingsPlaces& places, const std::string& line)
 {
     const std::tm local = localTimeNow();

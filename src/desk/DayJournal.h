@@ -2,6 +2,7 @@
 
 #include "settings/SettingsFile.h"
 
+#include <filesystem>
 #include <string>
 
 namespace vexar::desk {
@@ -13,5 +14,10 @@ namespace vexar::desk {
 /// access (a system-wide install, a read-only medium) gives way to the next; any other
 /// failure (a full disk) is returned, and the line goes nowhere else.
 std::string appendToDayJournal(const settings::SettingsPlaces& places, const std::string& line);
+
+/// Adds a line, ended by CR LF, to the journal file at path, as appendToDayJournal does: whole
+/// or not at all, only to a regular file, opened without waiting. "" on success, else why
+/// not, in French.
+std::string appendJournalLine(const std::filesystem::path& file, const std::string& line);
 
 } // namespace vexar::desk

@@ -82,6 +82,7 @@ struct DeskState {
     std::string StyleCamera;
     std::string statusLine;
     bool statusIsProgress = false; ///< the status line tells a long batch's progress, not a journal line
+    bool statusIsFailure = false; ///< the status line tells a failure: a file or folder, and why
     /// Time and text of each conversion and notice, newest first, at most kJournalLines.
     std::deque<std::string> journal;
     std::string returnCounts;
@@ -229,7 +230,7 @@ private:
     void resetReturnFiles();
     void showReturnCounts();
     void journal(const std::string& text);
-    void showStatus(const std::string& text);
+    void showStatus(const std::string& text, bool failure = false);
     void showFailure(const std::string& file, const std::string& reason);
 
     DriveList& drives(Element element);

@@ -5,9 +5,10 @@ namespace vexar::desk {
 // ---------------------------------------------------------------------------------------------
 // The journal and the status line
 
-void Desk::showStatus(const std::string& text)
+void Desk::showStatus(const std::string& text, bool failure)
 {
     m_s.statusIsProgress = false;
+    m_s.statusIsFailure = failure;
     setLabel(Element::statusLine, text);
     journal(text);
 }
@@ -31,7 +32,7 @@ void Desk::journal(const std::string& text)
 
 void Desk::showFailure(const std::string& file, const std::string& reason)
 {
-    showStatus(file.empty() ? reason : file + " : " + reason);
+    showStatus(file.empty() ? reason : file + " : " + reason, true);
 }
 
 } // namespace vexar::desk

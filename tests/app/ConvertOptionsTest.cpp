@@ -56,11 +56,14 @@ TEST_P(ConvertInformation, AnswersOnStandardOutputAndSucceeds)
         EXPECT_LE(columnsOf(line), 79u) << "vexar-convert" << shown << ", too wide for a terminal: " << line;
 }
 
-const std::vector<std::string> kMainMentions = { "results", "startlist", "--help", "-h", "--version" };
+const std::vector<std::string> kMainMentions
+    = { "results", "startlist", "watch", "--help", "-h", "--version" };
 const std::vector<std::string> kResultsMentions
     = { "--return DOSSIER", "--temp DOSSIER", "--star", "-h, --help", "--version" };
 const std::vector<std::string> kStartlistMentions
     = { "--camera DOSSIER", "--temp DOSSIER", "--star", "-h, --help", "--version" };
+const std::vector<std::string> kWatchMentions = { "--results DOSSIER", "--return DOSSIER", "--temp DOSSIER",
+    "--star", "--journal FICHIER", "-h, --help", "--version" };
 const char* const kVersion = "vexar-convert " VEXAR_VERSION_TEXT "\n";
 
 INSTANTIATE_TEST_SUITE_P(Words, ConvertInformation,
@@ -86,7 +89,15 @@ INSTANTIATE_TEST_SUITE_P(Words, ConvertInformation,
             kStartlistMentions },
         InformationRow { "StartlistVersion", { "startlist", "--version" }, kVersion, {} },
         InformationRow {
-            "StartlistVersionAfterAList", { "startlist", "missing.evt", "--version" }, kVersion, {} }),
+            "StartlistVersionAfterAList", { "startlist", "missing.evt", "--version" }, kVersion, {} },
+        // the watch: answered before any folder is looked at, or it would watch
+        InformationRow {
+            "WatchHelp", { "watch", "--help" }, "Usage : vexar-convert watch --results", kWatchMentions },
+        InformationRow { "WatchShortHelp", { "watch", "-h" }, "Usage : vexar-convert watch", kWatchMentions },
+        InformationRow { "WatchVersion", { "watch", "--version" }, kVersion, {} },
+        InformationRow { "WatchHelpAfterMissingFolders",
+            { "watch", "--results", "missing", "--return", "missing", "-h" }, "Usage : vexar-convert watch",
+            kWatchMentions }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MisuseRow {
@@ -118,7 +129,7 @@ TEST_P(ConvertMisuse, SaysWhatIsWrongInOneLineAndWhereTheHelpIs)
 
 INSTANTIATE_TEST_SUITE_P(Words, ConvertMisuse,
     ::testing::Values(
-        MisuseRow { "NoCommand", {}, "vexar-convert : commande manquante : results ou startlist" },
+        MisuseRow { "NoCommand", {}, "vexar-convert : commande manquante : results, startlist ou watch" },
         MisuseRow {
             "UnknownCommand", { "convert", "a.cl" }, "vexar-convert : commande inconnue « convert »" },
         // a command's name is not a prefix: "result" is no "results"

@@ -321,6 +321,22 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
     EXPECT_EQ(value(Element::statusLine), notice);
 }
 
+// A window without a status line (the command line's watch) tells failures apart by it.
+TEST_F(ConversionRuns, TheStatusLineSaysWhetherItTellsAFailure)
+{
+    dropReport("10B0002.cl", "title-block-ends-early.cl");
+    desk::Desk& d = openMeeting();
+    d.fonctionautoClicked();
+    d.timerTicked();
+    EXPECT_TRUE(s().statusIsFailure) << value(Element::statusLine);
+
+    dropReport("10A0001.cl");
+    d.timerTicked();
+    d.timerTicked();
+    EXPECT_FALSE(s().statusIsFailure) << value(Element::statusLine);
+    EXPECT_EQ(value(Element::statusLine).substr(0, 21), "10A0001.cl converti :");
+}
+
 // ---- the manual conversion -----------------------------------------------------------------------
 
 TEST_F(ConversionRuns, TheSameReportTwiceByHandReplacesItsRecords)

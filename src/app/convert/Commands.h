@@ -63,4 +63,7 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
 /// "vexar-convert startlist ...": the arguments after the command word.
 int runStartlistCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+/// "vexar-convert watch ...": the arguments after the command word. Runs until asked to stop.
+int runWatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 } // namespace vexar::app

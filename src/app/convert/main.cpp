@@ -27,6 +27,11 @@ constexpr std::string_view kHelp
       "      convertit une liste de départ (*.evt) en Startlist.csv dans le dossier\n"
       "      de la caméra et en un fichier temporaire par course dans le dossier\n"
       "      temporaire\n"
+      "  watch --results DOSSIER --return DOSSIER [--temp DOSSIER] [--star]\n"
+      "        [--journal FICHIER]\n"
+      "      surveille le dossier des comptes rendus une fois par seconde et convertit\n"
+      "      chacun dès qu'il ne change plus, comme le mode automatique, jusqu'à\n"
+      "      Ctrl+C ou SIGTERM\n"
       "\n"
       "  -h, --help     affiche cette aide et sort\n"
       "      --version  affiche la version et sort\n"
@@ -64,13 +69,15 @@ int main(int argc, char** argv)
     using namespace vexar::app;
     const std::vector<std::string> words = argumentsOf(argc, argv);
     if (words.empty())
-        return usageError(std::cerr, kProgramName, "commande manquante : results ou startlist");
+        return usageError(std::cerr, kProgramName, "commande manquante : results, startlist ou watch");
     const std::string& command = words.front();
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (command == "results")
         return runResultsCommand(rest, std::cout, std::cerr);
     if (command == "startlist")
         return runStartlistCommand(rest, std::cout, std::cerr);
+    if (command == "watch")
+        return runWatchCommand(rest, std::cout, std::cerr);
     // "help" was the first way to ask, and still is
     if (command.starts_with("-") || command == "help") {
         // A string, not a view: the choice between the two texts makes a temporary.
