@@ -6,6 +6,7 @@
 #include "text/PathStyle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
     /// A handle the window's event loop waits on, ready when the watched folder has news (a
     /// file descriptor on POSIX systems); -1 where there is none.
     virtual int folderNewsHandle() { return -1; }
+    /// Where the system tells of news on a thread of its own (Windows): called on that thread
+    /// when the watched folder has news; the window hands it to its own thread, which then
+    /// takes the news. Nothing is called where the news comes through folderNewsHandle().
+    virtual void onFolderNews(std::function<void()> /*ready*/) { }
 
     /// Where copies of the return files are set aside before they are started afresh (a
     /// folder beside the settings); "" leaves them in the return folder.

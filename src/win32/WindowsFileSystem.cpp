@@ -6,11 +6,13 @@
 #include "text/TextFile.h"
 #include "win32/Wide.h"
 
-#include <windows.h>
-#include <shlobj.h>
-
 #include <cwctype>
+#include <mutex>
+#include <shlobj.h>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <windows.h>
 
 namespace vexar::win32 {
 namespace fs = std::filesystem;
@@ -84,7 +86,8 @@ template <typename Visit> std::string forEachEntry(const std::string& folder, bo
     const std::wstring pattern = joinWide(wideFromUtf8(folder), L"*");
     WIN32_FIND_DATAW found;
     HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-        foldersOnly ? FindExSearchLimitToDirectories : FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        foldersOnly ? FindExSearchLimitToDirectories : FindExSearchNameMatch, nullptr,
+        FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES)
@@ -119,7 +122,8 @@ bool lies(const std::wstring& folder, const std::wstring& under)
 {
     if (under.empty() || folder.size() < under.size())
         return false;
-    if (CompareStringOrdinal(folder.c_str(), int(under.size()), under.c_str(), int(under.size()), TRUE) != CSTR_EQUAL)
+    if (CompareStringOrdinal(folder.c_str(), int(under.size()), under.c_str(), int(under.size()), TRUE)
+        != CSTR_EQUAL)
         return false;
     return folder.size() == under.size() || folder[under.size()] == L'\\' || under.back() == L'\\';
 }
@@ -154,7 +158,8 @@ std::string frenchReason(unsigned long errorCode)
     case ERROR_NETNAME_DELETED:
         return "chemin r\xC3\xA9seau introuvable";
     case ERROR_WRITE_PROTECT:
-        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9" "criture";
+        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9"
+               "criture";
     default:
         return "erreur syst\xC3\xA8me " + std::to_string(errorCode);
     }
@@ -237,7 +242,7 @@ std::string WindowsFileSystem::openFolder(const std::string& folder, std::string
         return {};
     }
     const std::string result = utf8FromWide(shown);
-    const std::string listing = forEachEntry(result, true, [](const WIN32_FIND_DATAW&) { });
+    const std::string listing = forEachEntry(result, true, [](const WIN32_FIND_DATAW&) {});
     if (!listing.empty()) {
         error = listing;
         return {};
@@ -255,7 +260,8 @@ desk::DeskFileSystem::Listing WindowsFileSystem::subfolders(const std::string& f
     return listing;
 }
 
-desk::DeskFileSystem::FileListing WindowsFileSystem::files(const std::string& folder, const std::string& pattern)
+desk::DeskFileSystem::FileListing WindowsFileSystem::files(
+    const std::string& folder, const std::string& pattern)
 {
     FileListing listing;
     listing.error = forEachEntry(folder, false, [&](const WIN32_FIND_DATAW& found) {
@@ -396,6 +402,122 @@ std::int64_t WindowsFileSystem::now()
     return m_system.now();
 }
 
+// A thread that waits on ReadDirectoryChangesW for one folder and keeps the names it hears of:
+// a file added or renamed in, or written. Windows does not tell when a writer closes a file, so
+// the desk asks whether it is still open for writing before it takes it.
+class WindowsFileSystem::FolderWatcher {
+public:
+    FolderWatcher(const std::string& folder, std::function<void()> ready)
+        : m_ready(std::move(ready))
+    {
+        m_folder = CreateFileW(wideFromUtf8(folder).c_str(), FILE_LIST_DIRECTORY,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+        m_stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        m_io = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        // Asked before the thread starts: a change made from the moment watchFolder returns is told.
+        if (m_folder != INVALID_HANDLE_VALUE && m_stop && m_io && arm())
+            m_thread = std::thread([this] { watch(); });
+    }
+    ~FolderWatcher()
+    {
+        if (m_thread.joinable()) {
+            SetEvent(m_stop);
+            m_thread.join();
+        }
+        for (HANDLE handle : { m_stop, m_io })
+            if (handle)
+                CloseHandle(handle);
+        if (m_folder != INVALID_HANDLE_VALUE)
+            CloseHandle(m_folder);
+    }
+    FolderNews take()
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_news, {});
+    }
+
+private:
+    bool arm()
+    {
+        m_overlapped = {};
+        m_overlapped.hEvent = m_io;
+        ResetEvent(m_io);
+        return ReadDirectoryChangesW(m_folder, m_buffer, sizeof m_buffer, FALSE,
+                   FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE,
+                   nullptr, &m_overlapped, nullptr)
+            != 0;
+    }
+
+    void watch()
+    {
+        const char* const buffer = m_buffer;
+        for (;;) {
+            const HANDLE waits[] = { m_stop, m_io };
+            if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
+                CancelIo(m_folder);
+                DWORD ignored = 0;
+                GetOverlappedResult(m_folder, &m_overlapped, &ignored, TRUE);
+                return;
+            }
+            DWORD bytes = 0;
+            if (!GetOverlappedResult(m_folder, &m_overlapped, &bytes, FALSE))
+                return;
+            {
+                const std::lock_guard lock(m_mutex);
+                if (bytes == 0) {
+                    m_news.lost = true; // more than the buffer held
+                } else {
+                    for (DWORD at = 0;;) {
+                        const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer + at);
+                        if (change->Action == FILE_ACTION_ADDED || change->Action == FILE_ACTION_MODIFIED
+                            || change->Action == FILE_ACTION_RENAMED_NEW_NAME)
+                            m_news.finished.push_back(utf8FromWide(
+                                std::wstring_view(change->FileName, change->FileNameLength / sizeof(WCHAR))));
+                        if (change->NextEntryOffset == 0)
+                            break;
+                        at += change->NextEntryOffset;
+                    }
+                }
+            }
+            const bool armed = arm();
+            if (m_ready)
+                m_ready();
+            if (!armed)
+                return;
+        }
+    }
+
+    std::function<void()> m_ready;
+    alignas(DWORD) char m_buffer[32768];
+    OVERLAPPED m_overlapped {};
+    HANDLE m_folder = INVALID_HANDLE_VALUE;
+    HANDLE m_stop = nullptr;
+    HANDLE m_io = nullptr;
+    std::mutex m_mutex;
+    FolderNews m_news;
+    std::thread m_thread;
+};
+
+WindowsFileSystem::~WindowsFileSystem() = default;
+
+void WindowsFileSystem::watchFolder(const std::string& folder)
+{
+    m_watcher.reset();
+    if (!folder.empty())
+        m_watcher = std::make_unique<FolderWatcher>(folder, m_newsReady);
+}
+
+desk::DeskFileSystem::FolderNews WindowsFileSystem::takeFolderNews()
+{
+    return m_watcher ? m_watcher->take() : FolderNews {};
+}
+
+void WindowsFileSystem::onFolderNews(std::function<void()> ready)
+{
+    m_newsReady = std::move(ready);
+}
+
 std::string WindowsFileSystem::copiesFolder()
 {
     // beside the settings: the program's folder where it can be written, else the user's
@@ -420,8 +542,8 @@ bool WindowsFileSystem::isBeingWritten(const std::string& path)
 {
     // The timing system keeps a report open for writing until it is whole: opening it without
     // sharing write access then fails.
-    const HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION;
     CloseHandle(file);

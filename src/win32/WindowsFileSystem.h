@@ -3,6 +3,8 @@
 #include "desk/DeskFileSystem.h"
 #include "settings/SettingsFile.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
     /// per-user folder %APPDATA%\vexar-sorvane when the program is installed in a system
     /// folder or its folder cannot be written.
     explicit WindowsFileSystem(settings::SettingsPlaces places = programPlaces());
+    ~WindowsFileSystem() override;
+    WindowsFileSystem(const WindowsFileSystem&) = delete;
+    WindowsFileSystem& operator=(const WindowsFileSystem&) = delete;
 
     /// The places of the running program: its own folder (none when it lies under Program
     /// Files or the Windows folder) and the per-user folder.
@@ -38,6 +43,9 @@ public:
     std::string timeOfDay() override;
     std::int64_t now() override;
     bool isBeingWritten(const std::string& path) override;
+    void watchFolder(const std::string& folder) override;
+    FolderNews takeFolderNews() override;
+    void onFolderNews(std::function<void()> ready) override;
     std::string copiesFolder() override;
     text::FileRead readFile(const std::string& path) override { return m_system.readFile(path); }
     std::optional<text::FileStamp> stamp(const std::string& path) override { return m_system.stamp(path); }
@@ -65,6 +73,10 @@ public:
 private:
     settings::SettingsPlaces m_places;
     results::SystemConversionFiles m_system;
+    // The watched folder's news, gathered by a thread of its own.
+    class FolderWatcher;
+    std::unique_ptr<FolderWatcher> m_watcher;
+    std::function<void()> m_newsReady;
 };
 
 /// The system's reason for a failure, in French.

@@ -11,6 +11,11 @@
 
 namespace vexar::win32 {
 
+namespace {
+// The results folder has news (posted from the file system's watching thread).
+constexpr UINT kFolderNewsMessage = WM_APP + 7;
+} // namespace
+
 using desk::Element;
 
 namespace {
@@ -76,7 +81,8 @@ bool ctrlAlone()
 } // namespace
 
 frmOptions::frmOptions(desk::DeskFileSystem& fileSystem)
-    : m_desk(fileSystem, *this)
+    : m_fileSystem(fileSystem)
+    , m_desk(fileSystem, *this)
     , m_startList(
           [this] {
               startlist::StartListOutcome outcome;
@@ -171,6 +177,9 @@ bool frmOptions::create(int showCommand)
 
     // Start-up: centred, pages arranged, settings read, all before the window is first shown.
     centreOnScreen();
+    // The results folder's news comes on a thread of the file system's: it reaches the desk as a
+    // message of this window's own thread.
+    m_fileSystem.onFolderNews([window = m_hwnd] { PostMessageW(window, kFolderNewsMessage, 0, 0); });
     forward([this] { m_desk.startUp(); });
     if (m_ended)
         return true;
@@ -540,6 +549,9 @@ LRESULT frmOptions::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         if (wParam == UINT_PTR(mainId("Timer1")))
             timerTicked();
+        return 0;
+    case kFolderNewsMessage:
+        forward([this] { m_desk.folderNewsArrived(); });
         return 0;
     case WM_DRAWITEM:
         drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));

@@ -99,6 +99,7 @@ private:
     void showTimer(const desk::Timer& timer);
     bool anyDriveListOpen() const;
 
+    desk::DeskFileSystem& m_fileSystem;
     desk::Desk m_desk;
     HWND m_hwnd = nullptr;
     HWND m_tooltip = nullptr;

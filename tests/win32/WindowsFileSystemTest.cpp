@@ -1,14 +1,16 @@
-#include "support/ScratchFolder.h"
-#include "win32/Wide.h"
 #include "win32/WindowsFileSystem.h"
 
-#include <windows.h>
+#include "support/ScratchFolder.h"
+#include "win32/Wide.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <vector>
+#include <windows.h>
 
 namespace vexar::win32 {
 namespace {
@@ -154,7 +156,8 @@ void makeHidden(const fs::path& path)
 TEST(WindowsFileSystemFolders, ListTheVisibleFilesThatMatchWithoutRegardToCase)
 {
     ScratchFolder scratch("win32-fs");
-    for (const char* name : { "R1.cl", "r2.CL", "Épreuve 3.cl", "notes.clx", "R4.cl.bak", "caché.cl", "LSTRRSLT.TXT" })
+    for (const char* name :
+        { "R1.cl", "r2.CL", "Épreuve 3.cl", "notes.clx", "R4.cl.bak", "caché.cl", "LSTRRSLT.TXT" })
         std::ofstream(scratch / name) << "12345";
     fs::create_directories(scratch / "folder.cl");
     fs::create_directories(scratch / "Sous-dossier");
@@ -220,11 +223,12 @@ TEST(WindowsFileSystemFiles, AreBeingWrittenWhileAProgramHoldsThemOpenForWriting
         { "WriterSharingReadingAndWriting", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, true },
         { "WriterSharingNothing", GENERIC_WRITE, 0, true },
         { "ReaderSharingReading", GENERIC_READ, FILE_SHARE_READ, false },
-        { "ReaderSharingEverything", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, false },
+        { "ReaderSharingEverything", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            false },
     };
     for (const Row& row : rows) {
-        const HANDLE held = CreateFileW(wideFromUtf8(file).c_str(), row.access, row.share, nullptr, OPEN_EXISTING,
-            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE held = CreateFileW(wideFromUtf8(file).c_str(), row.access, row.share, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE) << row.name;
         EXPECT_EQ(system.isBeingWritten(file), row.beingWritten) << row.name;
         CloseHandle(held);
@@ -336,6 +340,37 @@ TEST(WindowsFileSystemSettings, ReadAUtf8FileBehindItsMark)
         << "\xEF\xBB\xBF;C:\\\xCE\xA9;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n";
     WindowsFileSystem system(settings::SettingsPlaces { scratch / "prog", scratch / "user" });
     EXPECT_EQ(system.readSettings().text, ";C:\\\xCE\xA9;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n");
+}
+
+// The watched folder's news comes on the file system's own thread: a report renamed in is
+// told, and taken by name; a folder no longer watched tells nothing.
+TEST(WindowsFolderNews, AReportRenamedInIsTold)
+{
+    ScratchFolder scratch("win32-news");
+    fs::create_directories(scratch / "res");
+    fs::create_directories(scratch / "outside");
+    WindowsFileSystem system(settings::SettingsPlaces { scratch / "prog", scratch / "user" });
+    std::atomic<int> told { 0 };
+    system.onFolderNews([&told] { ++told; });
+    system.watchFolder(text::utf8FromPath(scratch / "res"));
+
+    std::ofstream(scratch / "outside" / "12F1JUM.cl") << "whole";
+    fs::rename(scratch / "outside" / "12F1JUM.cl", scratch / "res" / "12F1JUM.cl");
+    std::vector<std::string> names;
+    for (int wait = 0; wait < 500
+         && (told.load() == 0 || std::find(names.begin(), names.end(), "12F1JUM.cl") == names.end());
+         ++wait) {
+        Sleep(10);
+        const auto news = system.takeFolderNews();
+        names.insert(names.end(), news.finished.begin(), news.finished.end());
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "12F1JUM.cl"), names.end());
+    EXPECT_GE(told.load(), 1);
+
+    system.watchFolder({});
+    std::ofstream(scratch / "res" / "13F1JUM.cl") << "unwatched";
+    Sleep(50);
+    EXPECT_EQ(system.takeFolderNews().finished, std::vector<std::string>());
 }
 
 } // namespace
