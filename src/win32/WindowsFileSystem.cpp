@@ -6,11 +6,12 @@
 #include "text/TextFile.h"
 #include "win32/Wide.h"
 
-#include <windows.h>
-#include <shlobj.h>
-
 #include <cwctype>
 #include <system_error>
+#include <windows.h>
+
+// after windows.h, which it needs
+#include <shlobj.h>
 
 namespace vexar::win32 {
 namespace fs = std::filesystem;
@@ -84,7 +85,8 @@ template <typename Visit> std::string forEachEntry(const std::string& folder, bo
     const std::wstring pattern = joinWide(wideFromUtf8(folder), L"*");
     WIN32_FIND_DATAW found;
     HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-        foldersOnly ? FindExSearchLimitToDirectories : FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        foldersOnly ? FindExSearchLimitToDirectories : FindExSearchNameMatch, nullptr,
+        FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES)
@@ -119,7 +121,8 @@ bool lies(const std::wstring& folder, const std::wstring& under)
 {
     if (under.empty() || folder.size() < under.size())
         return false;
-    if (CompareStringOrdinal(folder.c_str(), int(under.size()), under.c_str(), int(under.size()), TRUE) != CSTR_EQUAL)
+    if (CompareStringOrdinal(folder.c_str(), int(under.size()), under.c_str(), int(under.size()), TRUE)
+        != CSTR_EQUAL)
         return false;
     return folder.size() == under.size() || folder[under.size()] == L'\\' || under.back() == L'\\';
 }
@@ -154,7 +157,8 @@ std::string frenchReason(unsigned long errorCode)
     case ERROR_NETNAME_DELETED:
         return "chemin r\xC3\xA9seau introuvable";
     case ERROR_WRITE_PROTECT:
-        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9" "criture";
+        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9"
+               "criture";
     default:
         return "erreur syst\xC3\xA8me " + std::to_string(errorCode);
     }
@@ -237,7 +241,7 @@ std::string WindowsFileSystem::openFolder(const std::string& folder, std::string
         return {};
     }
     const std::string result = utf8FromWide(shown);
-    const std::string listing = forEachEntry(result, true, [](const WIN32_FIND_DATAW&) { });
+    const std::string listing = forEachEntry(result, true, [](const WIN32_FIND_DATAW&) {});
     if (!listing.empty()) {
         error = listing;
         return {};
@@ -255,7 +259,8 @@ desk::DeskFileSystem::Listing WindowsFileSystem::subfolders(const std::string& f
     return listing;
 }
 
-desk::DeskFileSystem::FileListing WindowsFileSystem::files(const std::string& folder, const std::string& pattern)
+desk::DeskFileSystem::FileListing WindowsFileSystem::files(
+    const std::string& folder, const std::string& pattern)
 {
     FileListing listing;
     listing.error = forEachEntry(folder, false, [&](const WIN32_FIND_DATAW& found) {
@@ -420,8 +425,8 @@ bool WindowsFileSystem::isBeingWritten(const std::string& path)
 {
     // The timing system keeps a report open for writing until it is whole: opening it without
     // sharing write access then fails.
-    const HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION;
     CloseHandle(file);

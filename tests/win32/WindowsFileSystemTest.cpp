@@ -1,14 +1,14 @@
-#include "support/ScratchFolder.h"
-#include "win32/Wide.h"
 #include "win32/WindowsFileSystem.h"
 
-#include <windows.h>
+#include "support/ScratchFolder.h"
+#include "win32/Wide.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <windows.h>
 
 namespace vexar::win32 {
 namespace {
@@ -154,7 +154,8 @@ void makeHidden(const fs::path& path)
 TEST(WindowsFileSystemFolders, ListTheVisibleFilesThatMatchWithoutRegardToCase)
 {
     ScratchFolder scratch("win32-fs");
-    for (const char* name : { "R1.cl", "r2.CL", "Épreuve 3.cl", "notes.clx", "R4.cl.bak", "caché.cl", "LSTRRSLT.TXT" })
+    for (const char* name :
+        { "R1.cl", "r2.CL", "Épreuve 3.cl", "notes.clx", "R4.cl.bak", "caché.cl", "LSTRRSLT.TXT" })
         std::ofstream(scratch / name) << "12345";
     fs::create_directories(scratch / "folder.cl");
     fs::create_directories(scratch / "Sous-dossier");
@@ -220,11 +221,12 @@ TEST(WindowsFileSystemFiles, AreBeingWrittenWhileAProgramHoldsThemOpenForWriting
         { "WriterSharingReadingAndWriting", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, true },
         { "WriterSharingNothing", GENERIC_WRITE, 0, true },
         { "ReaderSharingReading", GENERIC_READ, FILE_SHARE_READ, false },
-        { "ReaderSharingEverything", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, false },
+        { "ReaderSharingEverything", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            false },
     };
     for (const Row& row : rows) {
-        const HANDLE held = CreateFileW(wideFromUtf8(file).c_str(), row.access, row.share, nullptr, OPEN_EXISTING,
-            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE held = CreateFileW(wideFromUtf8(file).c_str(), row.access, row.share, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE) << row.name;
         EXPECT_EQ(system.isBeingWritten(file), row.beingWritten) << row.name;
         CloseHandle(held);
