@@ -49,7 +49,6 @@ Folder& folder()
     return theFolder;
 }
 
-
 void startBatch(benchmark::State& state, bool progress)
 {
     for (auto _ : state) {

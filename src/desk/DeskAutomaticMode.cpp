@@ -86,7 +86,8 @@ void Desk::writeWaitingRaces()
     m_looksWaiting = 0;
     const std::size_t races = m_s.records.raceRecords.size();
     const std::size_t athletes = m_s.records.athleteRecords.size();
-    const results::ReturnFileKeeper::Outcome outcome = keeper().write(m_s.Flif, results::ReturnFolderText::Trimmed);
+    const results::ReturnFileKeeper::Outcome outcome
+        = keeper().write(m_s.Flif, results::ReturnFolderText::Trimmed);
     if (outcome.listsReplaced)
         showRecordChanges(races, athletes, nullptr);
     for (const std::string& notice : outcome.notices)

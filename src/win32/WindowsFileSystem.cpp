@@ -8,11 +8,13 @@
 
 #include <cwctype>
 #include <mutex>
-#include <shlobj.h>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <windows.h>
+
+// after windows.h, which it needs
+#include <shlobj.h>
 
 namespace vexar::win32 {
 namespace fs = std::filesystem;

@@ -178,7 +178,8 @@ TEST_F(ResultsCommand, ContinuesTheDaysFilesAndReplacesARaceNamedAgain)
     EXPECT_EQ(raceFile(),
         kHeader + "10;10;203;;;NC;NC;;Official;\r\n"
             + "12;F1;F1JUM;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;\r\n");
-    EXPECT_THAT(again.out, HasSubstr(second + " : 1 course, 6 athlètes (remplacent 6 athlètes de la même course)"));
+    EXPECT_THAT(
+        again.out, HasSubstr(second + " : 1 course, 6 athlètes (remplacent 6 athlètes de la même course)"));
     EXPECT_THAT(again.out, HasSubstr("écrits aujourd'hui, continués : 1 course, 0 athlète repris"));
 
     // --new keeps a copy, then starts afresh
@@ -205,7 +206,8 @@ TEST_F(ResultsCommand, TwoWritersAtOnceKeepEveryRaceOnceInBothFiles)
             report(writer[0] == 'A' ? "no-results-table.cl" : "lumiscope-indented-start-line.cl", name);
             files += std::string(" in/") + name;
         }
-        shell += "'" + std::string(VEXAR_CONVERT) + "' results --return ret" + files + " >/dev/null 2>>errors & ";
+        shell += "'" + std::string(VEXAR_CONVERT) + "' results --return ret" + files
+            + " >/dev/null 2>>errors & ";
     }
     shell += "wait; }";
     ASSERT_EQ(std::system(shell.c_str()), 0);

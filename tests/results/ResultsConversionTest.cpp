@@ -252,7 +252,8 @@ TEST_F(Conversion, ReturnFileThatCannotBeWrittenIsReportedAndItsRecordsWaitForTh
     fs::remove(m_folder / "ret");
     const ResultsConversionResult failed = convert(fixture("no-results-table.cl"), "1010203.cl");
     EXPECT_EQ(failed.failure,
-        "les fichiers de retour de « " + returnFolder() + " » ne sont pas écrits : fichier ou dossier introuvable");
+        "les fichiers de retour de « " + returnFolder()
+            + " » ne sont pas écrits : fichier ou dossier introuvable");
     EXPECT_TRUE(failed.titleBlockEnded);
     EXPECT_EQ(m_lists.raceRecords.size(), 2u);
 

@@ -7,13 +7,12 @@
 #include "win32/Wide.h"
 #include "win32/WindowsFileSystem.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace vexar::win32 {
 namespace {
@@ -38,24 +37,24 @@ TEST(HeldReport, IsConvertedByTheAutomaticModeOnlyOnceItsWriterClosedIt)
     for (const char* folder : { "res", "ret", "evt", "cam", "tmp", "prog\\TmpVexar" })
         fs::create_directories(scratch / folder);
     const auto folder = [&](const char* name) { return text::utf8FromPath(scratch / name); };
-    std::ofstream(scratch / "prog\\TmpVexar\\TempDir.ini", std::ios::binary)
-        << ";" + folder("evt") + ";" + folder("cam") + ";" + folder("res") + ";" + folder("ret") + ";" + folder("tmp")
-            + ";0;\r\n";
-    const std::string report = ScratchFolder::read(scratch.copyFixture("results", "lumiscope-indented-start-line.cl"));
+    std::ofstream(scratch / "prog\\TmpVexar\\TempDir.ini", std::ios::binary) << ";" + folder("evt") + ";"
+            + folder("cam") + ";" + folder("res") + ";" + folder("ret") + ";" + folder("tmp") + ";0;\r\n";
+    const std::string report
+        = ScratchFolder::read(scratch.copyFixture("results", "lumiscope-indented-start-line.cl"));
     fs::remove(scratch / "lumiscope-indented-start-line.cl");
 
     // Course1.cl is closed; the timing system still writes Course2.cl, sharing reading only.
     {
-        const HANDLE closed = CreateFileW((scratch / "res\\Course1.cl").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE closed = CreateFileW((scratch / "res\\Course1.cl").c_str(), GENERIC_WRITE, 0, nullptr,
+            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(closed, INVALID_HANDLE_VALUE);
         DWORD written = 0;
         WriteFile(closed, report.data(), DWORD(report.size()), &written, nullptr);
         ageFile(closed);
         CloseHandle(closed);
     }
-    const HANDLE writer = CreateFileW((scratch / "res\\Course2.cl").c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE writer = CreateFileW((scratch / "res\\Course2.cl").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(writer, report.data(), DWORD(report.size()), &written, nullptr);
@@ -78,9 +77,11 @@ TEST(HeldReport, IsConvertedByTheAutomaticModeOnlyOnceItsWriterClosedIt)
     CloseHandle(writer);
     for (int tick = 0; tick < 3 && desk.state().List2.size() < 2; ++tick)
         desk.timerTicked();
-    EXPECT_EQ(desk.state().List2, (std::vector<std::string> { "Course1.cl", "Course2.cl" })) << desk.state().statusLine;
+    EXPECT_EQ(desk.state().List2, (std::vector<std::string> { "Course1.cl", "Course2.cl" }))
+        << desk.state().statusLine;
     EXPECT_EQ(desk.state().records.raceRecords.size(), 3u);
-    EXPECT_NE(desk.state().journal.front().find("Course2.cl converti"), std::string::npos) << desk.state().journal.front();
+    EXPECT_NE(desk.state().journal.front().find("Course2.cl converti"), std::string::npos)
+        << desk.state().journal.front();
 }
 
 } // namespace
