@@ -3,6 +3,7 @@
 #include "desk/DeskFileSystem.h"
 #include "desk/DeskView.h"
 #include "desk/Element.h"
+#include "desk/JournalLine.h"
 #include "desk/Pickers.h"
 #include "desk/WindowDescription.h"
 #include "results/ResultsConversion.h"
@@ -21,6 +22,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vexar::desk {
@@ -83,8 +85,9 @@ struct DeskState {
     std::string statusLine;
     bool statusIsProgress = false; ///< the status line tells a long batch's progress, not a journal line
     bool statusIsFailure = false; ///< the status line tells a failure: a file or folder, and why
-    /// Time and text of each conversion and notice, newest first, at most kJournalLines.
-    std::deque<std::string> journal;
+    /// Time and text of each conversion and notice, newest first, at most kJournalLines; a
+    /// conversion's warnings stand under its line.
+    std::deque<JournalLine> journal;
     std::string returnCounts;
 
     // The hidden window of the temporary folder
@@ -222,6 +225,9 @@ private:
         const std::string& race);
     void showRecordChanges(
         std::size_t racesBefore, std::size_t athletesBefore, const results::RaceSplice* splice);
+    /// Records taken in from the files: races with warnings that the lists no longer hold are
+    /// forgotten.
+    void forgetRacesNoLongerListed();
     results::ReturnFileKeeper& keeper();
     void readResultsFolder();
     void wait(const std::string& caption, const std::string& waiting);
@@ -229,8 +235,12 @@ private:
 
     void resetReturnFiles();
     void showReturnCounts();
-    void journal(const std::string& text);
+    /// Adds lines at the top of the journal, the first on top, and to the day's journal file in
+    /// the same order.
+    void journal(std::vector<JournalLine> lines);
     void showStatus(const std::string& text, bool failure = false);
+    /// The status line says the first line, and the journal shows the others under it.
+    void showStatusWithDetails(std::vector<JournalLine> lines);
     void showFailure(const std::string& file, const std::string& reason);
 
     DriveList& drives(Element element);
@@ -255,6 +265,8 @@ private:
     /// The return files' records, kept in step with the files.
     results::ReturnFileKeeper m_keeper;
     bool m_copiesFolderKnown = false;
+    /// The races of the lists (by raceKeyOf) whose last conversion gave warnings.
+    std::unordered_set<std::string> m_racesWithWarnings;
     /// Looks since races wait in the lists for a write that failed.
     int m_looksWaiting = 0;
     static constexpr int kLooksBetweenWrites = 10;

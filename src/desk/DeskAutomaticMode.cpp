@@ -88,8 +88,10 @@ void Desk::writeWaitingRaces()
     const std::size_t athletes = m_s.records.athleteRecords.size();
     const results::ReturnFileKeeper::Outcome outcome
         = keeper().write(m_s.Flif, results::ReturnFolderText::Trimmed);
-    if (outcome.listsReplaced)
+    if (outcome.listsReplaced) {
         showRecordChanges(races, athletes, nullptr);
+        forgetRacesNoLongerListed();
+    }
     for (const std::string& notice : outcome.notices)
         showStatus(notice);
     if (outcome.done) {

@@ -7,22 +7,36 @@ namespace vexar::desk {
 
 void Desk::showStatus(const std::string& text, bool failure)
 {
-    m_s.statusIsProgress = false;
-    m_s.statusIsFailure = failure;
-    setLabel(Element::statusLine, text);
-    journal(text);
+    showStatusWithDetails({ { text, failure ? JournalMark::Failure : JournalMark::None } });
 }
 
-void Desk::journal(const std::string& text)
+void Desk::showStatusWithDetails(std::vector<JournalLine> lines)
 {
-    const std::string line = m_fs.timeOfDay() + "  " + text;
-    m_s.journal.push_front(line);
-    std::size_t added = 1;
+    m_s.statusIsProgress = false;
+    m_s.statusIsFailure = lines.front().mark == JournalMark::Failure;
+    setLabel(Element::statusLine, lines.front().text);
+    journal(std::move(lines));
+}
+
+void Desk::journal(std::vector<JournalLine> lines)
+{
     // The journal file is the timing judge's record; a file that cannot be written never
     // stops a conversion, and is said once.
-    if (const std::string error = m_fs.appendJournal(line); !error.empty() && !m_journalFileFailed) {
+    const std::string time = m_fs.timeOfDay() + "  ";
+    std::string error;
+    for (JournalLine& line : lines) {
+        line.text.insert(0, time);
+        if (std::string failed = m_fs.appendJournal(line.text); error.empty())
+            error = std::move(failed);
+    }
+    std::size_t added = lines.size();
+    // newest first, but a line's details read under it, as they do in the file
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        m_s.journal.push_front(std::move(*line));
+    if (!error.empty() && !m_journalFileFailed) {
         m_journalFileFailed = true;
-        m_s.journal.push_front(m_fs.timeOfDay() + "  journal du jour non enregistré : " + error);
+        m_s.journal.push_front(
+            { m_fs.timeOfDay() + "  journal du jour non enregistré : " + error, JournalMark::Failure });
         ++added;
     }
     while (m_s.journal.size() > kJournalLines)

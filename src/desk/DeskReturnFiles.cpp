@@ -74,7 +74,10 @@ std::vector<results::ResultsConversionResult> Desk::convertReports(
         input.fileName = reports[i].name;
         input.returnFolder = m_s.Flif;
         input.starFormat = m_s.StarFormat == 1;
-        input.tempFolder = m_s.TmpDir.folder;
+        // A temporary folder that names none (the watch command's without --temp) looks nothing
+        // up, and leaves the races unchecked: there is no start list to check them against.
+        if (!m_s.TmpDir.folder.empty() && m_s.TmpDir.folder.find('\0') == std::string::npos)
+            input.tempFolder = m_s.TmpDir.folder;
         inputs.push_back(std::move(input));
         readAt.push_back(i);
     }
@@ -97,8 +100,16 @@ std::vector<results::ResultsConversionResult> Desk::convertReports(
         showRecordChanges(racesBefore, athletesBefore, &read.splice);
         racesShown = m_s.records.raceRecords.size();
         athletesShown = m_s.records.athleteRecords.size();
-        if (read.raceRecordsAdded > 0 && read.splice.races.at < m_s.records.raceRecords.size())
-            races[readAt[k]] = raceOf(m_s.records.raceRecords[read.splice.races.at]);
+        if (read.raceRecordsAdded > 0 && read.splice.races.at < m_s.records.raceRecords.size()) {
+            const std::string& record = m_s.records.raceRecords[read.splice.races.at];
+            races[readAt[k]] = raceOf(record);
+            // a race converted again without warnings is no longer one to look at
+            const std::string key(results::raceKeyOf(record));
+            if (read.raceWarnings.empty())
+                m_racesWithWarnings.erase(key);
+            else
+                m_racesWithWarnings.insert(key);
+        }
     };
     results::BatchConversion batch;
     if (!inputs.empty()) {
@@ -107,8 +118,10 @@ std::vector<results::ResultsConversionResult> Desk::convertReports(
             outcomes[readAt[k]] = std::move(batch.results[k]);
     }
     // Records taken in from the files change the whole lists.
-    if (batch.listsReplaced)
+    if (batch.listsReplaced) {
         showRecordChanges(racesShown, athletesShown, nullptr);
+        forgetRacesNoLongerListed();
+    }
 
     // The return files were rewritten (or tried to be): the operator sees the file as it is now.
     bool anyRace = false;
@@ -128,8 +141,20 @@ void Desk::showConversion(
     const ReportToConvert& report, const results::ResultsConversionResult& result, const std::string& race)
 {
     const std::string file = fileNameOf(m_style, report.path);
+    // Each warning is a line under the conversion's, which ends with their number: the race
+    // stands out in the journal, and nothing stops.
+    std::vector<JournalLine> lines(1);
+    for (const results::RaceWarning& warning : result.raceWarnings)
+        lines.push_back({ warning.text, JournalMark::RaceWarning });
+    const std::string warnings = result.raceWarnings.empty()
+        ? std::string()
+        : " — " + counted(result.raceWarnings.size(), "avertissement", "avertissements");
     if (!result.ok()) {
-        showFailure(file.empty() ? report.path : file, result.failure);
+        // a race whose files could not be written waits in the lists, warnings and all
+        const std::string name = file.empty() ? report.path : file;
+        lines.front() = { (name.empty() ? result.failure : name + " : " + result.failure) + warnings,
+            JournalMark::Failure };
+        showStatusWithDetails(std::move(lines));
         return;
     }
     const std::string athletesNow = counted(result.athleteRecordsAdded, "athlète", "athlètes");
@@ -148,7 +173,21 @@ void Desk::showConversion(
     // A report read as UTF-8 whose characters the return files cannot all hold says so.
     for (const std::string& warning : result.warnings)
         line += " ; " + warning;
-    showStatus(line);
+    lines.front()
+        = { line + warnings, result.raceWarnings.empty() ? JournalMark::None : JournalMark::WarnedRace };
+    showStatusWithDetails(std::move(lines));
+}
+
+void Desk::forgetRacesNoLongerListed()
+{
+    if (m_racesWithWarnings.empty())
+        return;
+    std::unordered_set<std::string> listed;
+    for (const std::string& record : m_s.records.raceRecords) {
+        if (m_racesWithWarnings.contains(std::string(results::raceKeyOf(record))))
+            listed.insert(std::string(results::raceKeyOf(record)));
+    }
+    m_racesWithWarnings = std::move(listed);
 }
 
 void Desk::showRecordChanges(
@@ -183,6 +222,7 @@ void Desk::resetReturnFiles()
     const std::size_t athletes = m_s.records.athleteRecords.size();
     const results::ReturnFileKeeper::Outcome outcome
         = keeper().reset(m_s.Flif, results::ReturnFolderText::Trimmed);
+    m_racesWithWarnings.clear();
     if (races != 0)
         m_view.rowsReplaced(Element::List1, 0, races, 0);
     if (athletes != 0)
@@ -208,9 +248,12 @@ void Desk::showReturnCounts()
     // The lists hold the header first, once a conversion has put it there.
     const auto records
         = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
-    setLabel(Element::returnCounts,
-        counted(records(m_s.records.raceRecords), "course", "courses") + ", "
-            + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes"));
+    std::string counts = counted(records(m_s.records.raceRecords), "course", "courses") + ", "
+        + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes");
+    // the races whose last conversion gave warnings, said only when there are some
+    if (!m_racesWithWarnings.empty())
+        counts += ", " + counted(m_racesWithWarnings.size(), "course à vérifier", "courses à vérifier");
+    setLabel(Element::returnCounts, counts);
 }
 
 } // namespace vexar::desk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/Element.h"
+#include "desk/JournalLine.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,16 @@ inline constexpr Colour kDisabledText = 0x808080;
 inline constexpr Colour kOutline = 0x909090;
 /// The chosen row of a list.
 inline constexpr Colour kSelection = 0x000080;
+/// The journal's rows of a race with warnings: amber on black stands out from the white rows,
+/// and reads as a warning rather than as a failure.
+inline constexpr Colour kWarningText = 0xFFB000;
+
+/// The colour of a journal row's text: a race converted with warnings, and each of its warnings,
+/// stand out; every other row is the window's white.
+constexpr Colour journalRowText(JournalMark mark)
+{
+    return mark == JournalMark::WarnedRace || mark == JournalMark::RaceWarning ? kWarningText : kOnBlack.text;
+}
 
 struct FontDescription {
     std::string_view face;

@@ -330,13 +330,15 @@ void frmOptions::showPages()
 
 void frmOptions::journalLinesAdded(std::size_t added)
 {
-    const std::deque<std::string>& lines = m_desk->state().journal;
+    const std::deque<desk::JournalLine>& lines = m_desk->state().journal;
     // A line ends the progress row of a batch; the new lines go in at the top, newest first.
     delete m_progressRow;
     m_progressRow = nullptr;
     for (std::size_t i = std::min(added, lines.size()); i-- > 0;) {
-        auto* row = new QListWidgetItem(qs(lines[i]));
+        auto* row = new QListWidgetItem(qs(lines[i].text));
         row->setToolTip(row->text());
+        if (const desk::Colour text = desk::journalRowText(lines[i].mark); text != desk::kOnBlack.text)
+            row->setForeground(colourOf(text));
         journal->insertItem(0, row);
     }
     while (journal->count() > int(lines.size()))

@@ -68,6 +68,8 @@ public:
             else
                 m_result.failure = "le fichier se termine à la ligne " + std::to_string(lines.size())
                     + ", avant la fin de son bloc de titre (ligne " + std::to_string(m_k + 14) + ")";
+        } else if (m_temporaryStartList) {
+            m_result.raceWarnings = checkRace(m_baseNameUtf8, m_athletes, m_startList, m_titleKey);
         }
         return std::move(m_result);
     }
@@ -113,13 +115,15 @@ private:
             m_dataStart = m_n + 1;
         }
         if (m_dataStart && m_n > *m_dataStart) {
-            const std::optional<AthleteValues> athlete
+            std::optional<AthleteValues> athlete
                 = mapAthlete(readAthleteLine(line, m_starFormat), m_distance, m_starFormat);
             // a blank line of the table does not count: the next line takes its number
             if (!athlete)
                 return true;
             m_lists.athleteRecords.push_back(athleteRecord(m_ids, *athlete));
             ++m_result.athleteRecordsAdded;
+            if (m_temporaryStartList)
+                m_athletes.push_back(std::move(*athlete));
         }
         ++m_n;
         return true;
@@ -145,8 +149,10 @@ private:
     {
         applySemiFinalRule(m_ids);
         if (m_temporaryStartList) {
-            if (const std::optional<std::string> contents = m_temporaryStartList(m_baseNameUtf8))
-                applyTemporaryStartList(m_ids, m_titleKey, *contents);
+            // kept for the race's checks once its athletes are read
+            m_startList = m_temporaryStartList(m_baseNameUtf8);
+            if (m_startList)
+                applyTemporaryStartList(m_ids, m_titleKey, *m_startList);
         }
         m_lists.raceRecords.push_back(raceRecord(m_ids, m_race));
         ++m_result.raceRecordsAdded;
@@ -168,6 +174,8 @@ private:
     std::string m_titleKey;
     std::string m_distance;
     RaceDescription m_race;
+    std::optional<std::string> m_startList; ///< the temporary start-list file's content, if any
+    std::vector<AthleteValues> m_athletes; ///< as mapped, for the race's checks
 };
 
 } // namespace

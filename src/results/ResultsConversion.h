@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/ConversionFiles.h"
+#include "results/RaceChecks.h"
 #include "results/ReturnFileKeeper.h"
 #include "results/ReturnRecords.h"
 
@@ -41,6 +42,9 @@ struct ResultsConversionResult {
     /// What the reading had to change without failing, in French (a report in UTF-8 whose
     /// characters Windows-1252 cannot hold); said once each, whether or not the run failed.
     std::vector<std::string> warnings;
+    /// What the race's checks found: its athletes against its own start list, and against each
+    /// other. Made only when a temporary start-list file was looked up; they change no record.
+    std::vector<RaceWarning> raceWarnings;
     /// Where the race went in the lists, and whether it replaced the same race converted before.
     RaceSplice splice;
     /// What writing the return files had to say besides (files continued, taken in, set aside).

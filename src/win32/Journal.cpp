@@ -8,12 +8,15 @@
 
 namespace vexar::win32 {
 
-void Journal::linesAdded(const std::deque<std::string>& lines, std::size_t added)
+void Journal::linesAdded(const std::deque<desk::JournalLine>& lines, std::size_t added)
 {
     const WPARAM top = m_progressShown ? 1 : 0;
     for (std::size_t i = std::min(added, lines.size()); i-- > 0;) {
-        const std::wstring line = wideFromUtf8(lines[i]);
-        SendMessageW(m_box, LB_INSERTSTRING, top, LPARAM(line.c_str()));
+        const std::wstring line = wideFromUtf8(lines[i].text);
+        const LRESULT at = SendMessageW(m_box, LB_INSERTSTRING, top, LPARAM(line.c_str()));
+        // the row's data is its mark, which drawing the row reads back
+        if (at >= 0)
+            SendMessageW(m_box, LB_SETITEMDATA, WPARAM(at), LPARAM(lines[i].mark));
     }
     for (auto rows = std::size_t(SendMessageW(m_box, LB_GETCOUNT, 0, 0)); rows > top + lines.size(); --rows)
         SendMessageW(m_box, LB_DELETESTRING, rows - 1, 0);
@@ -52,7 +55,7 @@ void Journal::drawRow(const DRAWITEMSTRUCT& item, HFONT font) const
     line.resize(std::size_t(std::max(length, 0)));
     RECT text = item.rcItem;
     text.left += 2;
-    SetTextColor(dc, colorOf(desk::kOnBlack.text));
+    SetTextColor(dc, colorOf(desk::journalRowText(desk::JournalMark(item.itemData))));
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ old = SelectObject(dc, font);
     DrawTextW(dc, line.c_str(), int(line.size()), &text,

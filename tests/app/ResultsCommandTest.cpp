@@ -121,8 +121,16 @@ TEST_F(ResultsCommand, ConvertsInOrderAndGoesOnAfterAFailedFile)
         { "--return", returnFolder(), "--temp", (kFixtures / "temp").string(), first, missing, last });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_THAT(run.err, StartsWith(missing + " : le fichier de résultats ne peut pas être lu : "));
+    // one failure; the other lines are the races' warnings (the temporary start list holds two of
+    // the first race's bibs, and the last race has none)
+    std::vector<std::string> failures;
+    std::istringstream err(run.err);
+    for (std::string line; std::getline(err, line);) {
+        if (line.find(" : avertissement : ") == std::string::npos)
+            failures.push_back(line);
+    }
+    ASSERT_EQ(failures.size(), 1u) << run.err;
+    EXPECT_THAT(failures.front(), StartsWith(missing + " : le fichier de résultats ne peut pas être lu : "));
     EXPECT_EQ(raceFile(),
         kHeader + "12;1;F;D\xE9part : 14:;4:32:05  Temps;-0.4;-0.4;;Official;\r\n"
             + "10;10;203;;;NC;NC;;Official;\r\n");
@@ -257,8 +265,66 @@ TEST_F(ResultsCommand, MissingTemporaryFolderIsAWarningAndTheRunGoesOn)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
         "vexar-convert : avertissement : le dossier temporaire « " + missing
-            + " » n'existe pas, les courses sont nommées d'après le nom de leur fichier\n");
+            + " » n'existe pas, les courses sont nommées d'après le nom de leur fichier\n" + file
+            + " : avertissement : 12F1JUM : pas de fichier Temp12F1JUM, épreuve, tour et série tirés du nom "
+              "du "
+              "fichier\n"
+            + file
+            + " : avertissement : 12F1JUM : dossard 1045 à la place 3 en 9.87, plus vite que la place 2 en "
+              "13.80\n");
     EXPECT_THAT(raceFile(), HasSubstr("\r\n12;F1;F1JUM;"));
+}
+
+// ---- races checked against their start lists: warnings on standard error, --strict for scripts
+
+struct StrictCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> reports; // fixture under race-checks/, race key
+    bool strict;
+    int status;
+};
+
+class ResultsCommandChecks : public ResultsCommand, public ::testing::WithParamInterface<StrictCase> { };
+
+TEST_P(ResultsCommandChecks, ExitWith3OnlyWhenStrictAndARaceHadWarnings)
+{
+    std::vector<std::string> args
+        = { "--star", "--return", returnFolder(), "--temp", (kFixtures / "race-checks" / "temp").string() };
+    if (GetParam().strict)
+        args.push_back("--strict");
+    for (const auto& [fixture, raceKey] : GetParam().reports)
+        args.push_back(report((std::string("race-checks/") + fixture).c_str(), std::string(raceKey) + ".cl"));
+    if (GetParam().status == 1)
+        args.push_back((m_root / "in" / "1010204.cl").string()); // no such report
+    const CommandRun run = this->run(args);
+    EXPECT_EQ(run.status, GetParam().status) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResultsCommandChecks,
+    ::testing::Values(StrictCase { "WarningsWithoutStrict", { { "same-bib-twice.cl", "7F1CAM" } }, false, 0 },
+        StrictCase { "WarningsWithStrict",
+            { { "clean-race.cl", "21F1SEM" }, { "same-bib-twice.cl", "7F1CAM" } }, true, 3 },
+        StrictCase { "CleanWithStrict", { { "clean-race.cl", "21F1SEM" } }, true, 0 },
+        // a failed conversion says more than a warning
+        StrictCase { "FailureAndWarningsWithStrict", { { "same-bib-twice.cl", "7F1CAM" } }, true, 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsCommand, EachRaceWarningIsALineOnStandardErrorAndTheirNumberEndsTheRacesLine)
+{
+    const std::string clean = report("race-checks/clean-race.cl", "21F1SEM.cl");
+    const std::string swapped = report("race-checks/athletes-in-swapped-lanes.cl", "12F1JUM.cl");
+
+    const CommandRun run = this->run({ "--star", "--return", returnFolder(), "--temp",
+        (kFixtures / "race-checks" / "temp").string(), clean, swapped });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+        clean + " : 1 course, 8 athlètes\n" + swapped + " : 1 course, 5 athlètes — 2 avertissements\n");
+    EXPECT_EQ(run.err,
+        swapped + " : avertissement : 12F1JUM : dossard 122 au couloir 2, tiré au couloir 3\n" + swapped
+            + " : avertissement : 12F1JUM : dossard 117 au couloir 3, tiré au couloir 2\n");
+    EXPECT_THAT(athleteFile(), HasSubstr("\r\n12;1;F;9999;122;2;1;146100;14.61;2;\r\n"))
+        << "the record keeps the lane the camera gave";
 }
 
 TEST_F(ResultsCommand, Utf8ReportIsConvertedWithAWarning)

@@ -74,7 +74,18 @@ TEST_P(WatchDesk, TakesTheFoldersGivenAndConvertsIntoTheReturnFolder)
     desk.timerTicked();
     desk.timerTicked();
 
-    EXPECT_EQ(m_err.str(), "") << "the folders given raise no failure";
+    // The temporary start list holds two of the race's six bibs, and the report ranks a 9.87
+    // third: those warnings, and no failure, go to standard error; without a temporary folder the
+    // race is not checked.
+    const std::string warnings = row.temp
+        ? "09:00:00  12F1JUM : dossard 1045 absent de la liste de départ\n"
+          "09:00:00  12F1JUM : dossard 88 absent de la liste de départ\n"
+          "09:00:00  12F1JUM : dossard 99 absent de la liste de départ\n"
+          "09:00:00  12F1JUM : dossard 55 absent de la liste de départ\n"
+          "09:00:00  12F1JUM : dossard 1045 à la place 3 en 9.87, plus vite "
+          "que la place 2 en 13.80\n"
+        : "";
+    EXPECT_EQ(m_err.str(), warnings) << "the folders given raise no failure";
     EXPECT_TRUE(desk.settingsReading().ok()) << desk.settingsReading().failure;
     EXPECT_EQ(desk.state().Fichier2.folder, row.results);
     EXPECT_EQ(desk.state().Flif, vexar::desk::folderLabel(desk.style(), row.returnFolder));
@@ -83,7 +94,11 @@ TEST_P(WatchDesk, TakesTheFoldersGivenAndConvertsIntoTheReturnFolder)
     // Race 12, round 1, heat F from the temporary start list; else from the report's name alone.
     EXPECT_THAT(m_fs.contentsOf(in(row.returnFolder, "LSTRRSLT.txt")),
         HasSubstr(row.temp ? "\r\n12;1;F;" : "\r\n12;F1;F1JUM;"));
-    EXPECT_THAT(m_out.str(), HasSubstr("  12F1JUM.cl converti : 1 course, 6 athlètes"));
+    EXPECT_THAT(m_out.str(),
+        HasSubstr(row.temp
+                ? "  12F1JUM.cl converti : 1 course, 6 athlètes (épreuve 12, tour 1, série F) — 5 "
+                  "avertissements\n"
+                : "  12F1JUM.cl converti : 1 course, 6 athlètes (épreuve 12, tour F1, série F1JUM)\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WatchDesk,

@@ -411,7 +411,7 @@ TEST_F(Journal, EveryFailureAndNoticeIsALineWithItsTimeNewestFirstAndInTheDaysFi
     ASSERT_EQ(m.desk().state().Filelif.names.size(), 1u);
     m.desk().fileDoubleClicked(Element::Filelif, 0);
 
-    const std::deque<std::string>& lines = m.desk().state().journal;
+    const std::vector<std::string> lines = desktest::journalTexts(m.desk().state());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0],
         "10:15:09  Fichiers de retour effacés : la prochaine conversion les recommence (copie dans « "
@@ -439,7 +439,7 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
     m.desk().timerTicked();
     m.desk().cllifClicked();
 
-    const std::deque<std::string>& lines = m.desk().state().journal;
+    const std::vector<std::string> lines = desktest::journalTexts(m.desk().state());
     std::size_t said = 0;
     for (const std::string& line : lines)
         said += line.find("journal du jour non enregistr\xC3\xA9 : disque plein") != std::string::npos;

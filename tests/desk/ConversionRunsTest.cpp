@@ -27,6 +27,8 @@ const std::string kRaceA = "10;A0;001;;;NC;NC;;Official;"; // 10A0001.cl
 const std::string kRaceB = "10;B0;002;;;NC;NC;;Official;"; // 10B0002.cl
 const std::string kRaceC = "10;C0;003;;;NC;NC;;Official;"; // 10C0003.cl
 const std::string kRaceD = "10;D0;004;;;NC;NC;;Official;"; // 10D0004.cl
+// The temporary folder holds no start list for those races: each journal line says so.
+const std::string kNoStartList = " — 1 avertissement";
 
 std::string crLf(const std::vector<std::string>& lines)
 {
@@ -205,7 +207,8 @@ TEST_F(ConversionRuns, StartConvertsEveryReportInNameOrderAndNamesTheLast)
         << "the return file just written";
     EXPECT_TRUE(d.automaticModeRunning());
     EXPECT_EQ(value(Element::statusLine),
-        "10C0003.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour C0, s\xC3\xA9rie 003)");
+        "10C0003.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour C0, s\xC3\xA9rie 003)"
+            + kNoStartList);
 }
 
 TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTime)
@@ -305,9 +308,10 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
     d.timerTicked(); // the second look at the reports found at the start
 
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceC }));
-    // Newest first: the report after it converted, the failure, the report before it.
-    ASSERT_EQ(s().journal.size(), 3u);
-    EXPECT_EQ(s().journal[1],
+    // Newest first: the report after it converted (and its warning), the failure, the report
+    // before it (and its warning).
+    ASSERT_EQ(s().journal.size(), 5u);
+    EXPECT_EQ(s().journal[2].text,
         "09:00:00  10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de "
         "titre "
         "(ligne 14)");
@@ -349,7 +353,9 @@ TEST_F(ConversionRuns, TheSameReportTwiceByHandReplacesItsRecords)
 
     d.cllifClicked();
     ASSERT_EQ(value(Element::statusLine),
-        "2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, s\xC3\xA9rie 101)");
+        "2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, s\xC3\xA9rie 101) — "
+        "2 "
+        "avertissements");
     d.cllifClicked();
 
     expectReturnFilesAsExpected();
@@ -379,7 +385,8 @@ TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConve
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB }));
     EXPECT_EQ(value(Element::List2), "10A0001.cl");
     EXPECT_EQ(value(Element::statusLine),
-        "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour B0, s\xC3\xA9rie 002)");
+        "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour B0, s\xC3\xA9rie 002)"
+            + kNoStartList);
 
     d.fonctionautoClicked();
     d.timerTicked();
@@ -457,22 +464,34 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
     d.fonctionautoClicked();
     d.timerTicked(); // the second look at the reports found at the start
 
-    ASSERT_EQ(s().journal.size(), 2u);
-    EXPECT_EQ(s().journal[0],
-        "11:02:03  2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, "
-        "s\xC3\xA9rie 101)");
-    EXPECT_EQ(s().journal[1],
-        "11:02:03  10A0001.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour A0, "
-        "s\xC3\xA9rie 001)");
-    EXPECT_EQ(m_fs.journalLines, std::vector<std::string>(s().journal.rbegin(), s().journal.rend()));
-    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes");
+    // Newest first, each conversion's warnings under its line; the day's file in the order
+    // they were said, each conversion's warnings under its line there too.
+    const std::vector<std::string> lines = journalTexts(s());
+    const std::vector<std::string> expected = {
+        "11:02:03  2010101.cl converti : 1 course, 6 athlètes (épreuve 20, tour 10, série 101) — 2 "
+        "avertissements",
+        "11:02:03  2010101 : pas de fichier Temp2010101, épreuve, tour et série tirés du nom du fichier",
+        "11:02:03  2010101 : dossard 1045 à la place 3 en 9.87, plus vite que la place 2 en 13.80",
+        "11:02:03  10A0001.cl converti : 1 course, 0 athlète (épreuve 10, tour A0, série 001) — 1 "
+        "avertissement",
+        "11:02:03  10A0001 : pas de fichier Temp10A0001, épreuve, tour et série tirés du nom du fichier",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(m_fs.journalLines,
+        (std::vector<std::string> { expected[3], expected[4], expected[0], expected[1], expected[2] }));
+    const std::vector<desk::JournalMark> marks
+        = { desk::JournalMark::WarnedRace, desk::JournalMark::RaceWarning, desk::JournalMark::RaceWarning,
+              desk::JournalMark::WarnedRace, desk::JournalMark::RaceWarning };
+    for (std::size_t i = 0; i < marks.size() && i < s().journal.size(); ++i)
+        EXPECT_EQ(s().journal[i].mark, marks[i]) << s().journal[i].text;
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes, 2 courses à vérifier");
 
     d.cllifClicked(); // the last one again, by hand: its race is replaced
-    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes");
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes, 2 courses à vérifier");
 
     d.fileDoubleClicked(Element::Filelif, 0);
     EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athlète");
-    EXPECT_EQ(s().journal[0].rfind(
+    EXPECT_EQ(s().journal[0].text.rfind(
                   "11:02:03  Fichiers de retour effacés : la prochaine conversion les recommence", 0),
         0u);
 }
@@ -578,7 +597,8 @@ TEST_F(ReportsBeingWritten, AConvertedReportThatChangesReplacesItsRaceOnceStillA
     d.timerTicked();
     EXPECT_EQ(value(Element::statusLine),
         "10A0001.cl a changé : ses résultats sont remplacés (0 athlète, avant 0) (épreuve 10, tour A0, "
-        "série 001)");
+        "série 001)"
+            + kNoStartList);
 
     m_view.clear();
     d.timerTicked();
@@ -628,7 +648,9 @@ TEST_F(ConversionRuns, ASmallMeetingFromStartToEnd)
         << returnFile("LSTRRSLT.txt");
     EXPECT_EQ(value(Element::List2), "1010203.cl,12F1JUM.cl,2010101.cl,30A0001.cl");
     EXPECT_EQ(value(Element::statusLine).substr(0, 21), "2010101.cl converti :");
-    EXPECT_EQ(s().journal[1].substr(0, 22), "09:00:05  30A0001.cl :") << "the failure stays in the journal";
+    // under the last conversion's line, its warnings: no start list, a rank out of order
+    EXPECT_EQ(s().journal[3].text.substr(0, 22), "09:00:05  30A0001.cl :")
+        << "the failure stays in the journal";
     EXPECT_EQ(value(Element::fonctionauto), "&Marche");
     EXPECT_EQ(value(Element::Heure), "En Attente");
 }

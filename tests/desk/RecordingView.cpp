@@ -80,7 +80,7 @@ std::string valueOf(const desk::DeskState& s, Element element)
     case Element::statusLine:
         return s.statusLine;
     case Element::journal:
-        return s.journal.empty() ? std::string() : s.journal.front();
+        return s.journal.empty() ? std::string() : s.journal.front().text;
     case Element::returnCounts:
         return s.returnCounts;
     case Element::TmpDrive:
@@ -91,6 +91,14 @@ std::string valueOf(const desk::DeskState& s, Element element)
         return s.TempName;
     }
     return "?";
+}
+
+std::vector<std::string> journalTexts(const desk::DeskState& state)
+{
+    std::vector<std::string> texts;
+    for (const desk::JournalLine& line : state.journal)
+        texts.push_back(line.text);
+    return texts;
 }
 
 std::string RecordingView::dump() const

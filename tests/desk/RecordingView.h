@@ -18,6 +18,9 @@ namespace vexar::desktest {
 /// timer's state and period ("on/4000"), a check box's state.
 std::string valueOf(const desk::DeskState& state, desk::Element element);
 
+/// The journal's texts, newest first, as the window shows them.
+std::vector<std::string> journalTexts(const desk::DeskState& state);
+
 class RecordingView : public desk::DeskView {
 public:
     struct Box {

@@ -21,6 +21,9 @@ const char* const kRaceFile = "/ret/LSTRRSLT.txt";
 const char* const kAthleteFile = "/ret/LSTRslt.txt";
 // The race of the report, named after its file: there is no temporary start list for it.
 const std::string kRace = "12;F1;F1JUM;";
+// Its journal line ends with its warnings: no temporary start list, and a 9.87 ranked behind a
+// 13.80. They change nothing in the files.
+const std::string kWarned = " — 2 avertissements";
 
 // The first lines of a report, as a writer that stopped half-way leaves it.
 std::string firstLines(const std::string& text, int count)
@@ -116,7 +119,7 @@ TEST_F(ReturnFiles, AReportConvertedHalfThenWholeIsReplacedWhereItStandsAndOnce)
     EXPECT_NE(journal().find("12F1JUM.cl a changé : ses résultats sont remplacés (6 athlètes, avant 2)"),
         std::string::npos)
         << journal();
-    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 6 athlètes");
+    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 6 athlètes, 3 courses à vérifier");
     EXPECT_EQ(journal().find("n'est pas converti une seconde fois"), std::string::npos);
 }
 
@@ -131,8 +134,8 @@ TEST_F(ReturnFiles, AReportConvertedAgainByHandReplacesItsRace)
     EXPECT_EQ(athletes().size(), 7u);
     EXPECT_EQ(m.value(Element::statusLine),
         "12F1JUM.cl converti : ses résultats remplacent ceux de la même course (6 athlètes, avant 6) "
-        "(épreuve "
-        "12, tour F1, série F1JUM)");
+        "(épreuve 12, tour F1, série F1JUM)"
+            + kWarned);
 }
 
 // Only what the program saw decides: the file's time against a clock that a share may set
@@ -221,7 +224,8 @@ TEST_F(ReturnFiles, ABatchWhoseWriteFailsSaysSoForEachReportAndKeepsItsRaces)
                       + " : les fichiers de retour de « /ret/ » ne sont pas écrits : occupé"),
             std::string::npos)
             << journal();
-    EXPECT_EQ(m.value(Element::returnCounts), "2 courses, 6 athlètes") << "the races wait in the lists";
+    EXPECT_EQ(m.value(Element::returnCounts), "2 courses, 6 athlètes, 2 courses à vérifier")
+        << "the races wait in the lists, with their warnings";
 
     // Once the folder is free, the next write holds them.
     m.fs.releaseElsewhere("/ret");
@@ -262,7 +266,8 @@ TEST_F(ReturnFiles, WhenTheSecondFileCannotBeReplacedBothKeepTheirBytesAndTheMes
     EXPECT_EQ(m.value(Element::statusLine),
         "12F1JUM.cl : le fichier de retour « /ret/LSTRRSLT.txt » n'a pas été remplacé, car « LSTRslt.txt » "
         "n'a pas pu être écrit ; le fichier de retour « /ret/LSTRslt.txt » n'a pas pu être écrit : opération "
-        "non permise");
+        "non permise"
+            + kWarned);
 }
 
 TEST_F(ReturnFiles, AnotherWritersRacesAreTakenInEachOnce)
@@ -283,7 +288,8 @@ TEST_F(ReturnFiles, AnotherWritersRacesAreTakenInEachOnce)
     EXPECT_EQ(r[2].rfind("7;F;2;", 0), 0u);
     EXPECT_EQ(r[3].rfind(kRace, 0), 0u);
     EXPECT_EQ(countOf(athletes(), "7;F;2;"), 1u);
-    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 7 athlètes");
+    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 7 athlètes, 2 courses à vérifier")
+        << "the race taken in has no warnings of ours";
     EXPECT_NE(journal().find("changés par un autre programme depuis la dernière écriture : leurs "
                              "enregistrements sont repris (1 course de plus)"),
         std::string::npos)
@@ -379,8 +385,8 @@ TEST_F(ReturnFiles, AReturnFolderHeldByAnotherWriterWritesNothingAndSaysWhy)
     EXPECT_FALSE(m.fs.exists(kRaceFile));
     EXPECT_EQ(m.value(Element::statusLine),
         "12F1JUM.cl : les fichiers de retour de « /ret/ » ne sont pas écrits : un autre programme écrit dans "
-        "ce "
-        "dossier depuis plus de 10 s (fichier ~vexar.lock)");
+        "ce dossier depuis plus de 10 s (fichier ~vexar.lock)"
+            + kWarned);
 
     // Once it is free, the next conversion writes what was kept in the lists.
     m.fs.releaseElsewhere("/ret");
@@ -411,7 +417,8 @@ TEST_F(ReturnFiles, ARaceThatCouldNotBeWrittenIsWrittenAtALaterLook)
     EXPECT_LE(looks, 10) << "tried again within ten looks";
     EXPECT_EQ(athletes().size(), 7u);
     EXPECT_EQ(m.value(Element::statusLine),
-        "Fichiers de retour écrits : les courses en attente y sont (1 course, 6 athlètes)");
+        "Fichiers de retour écrits : les courses en attente y sont (1 course, 6 athlètes, 1 course à "
+        "vérifier)");
     const std::size_t lines = m.fs.journalLines.size();
     m.desk().timerTicked();
     EXPECT_EQ(m.fs.journalLines.size(), lines) << "nothing more to write";
@@ -432,7 +439,7 @@ TEST_F(ReturnFiles, AReportMovedInIsConvertedAtItsNewsAndOnce)
 
     m.desk().timerTicked();
     m.desk().timerTicked();
-    EXPECT_EQ(m.fs.journalLines.size(), 1u) << journal();
+    EXPECT_EQ(m.fs.journalLines.size(), 3u) << "the conversion and its two warnings, once\n" << journal();
 }
 
 TEST_F(ReturnFiles, NewsOfAReportStillOpenForWritingWaitsForTheLooks)

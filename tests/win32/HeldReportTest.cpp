@@ -80,8 +80,8 @@ TEST(HeldReport, IsConvertedByTheAutomaticModeOnlyOnceItsWriterClosedIt)
     EXPECT_EQ(desk.state().List2, (std::vector<std::string> { "Course1.cl", "Course2.cl" }))
         << desk.state().statusLine;
     EXPECT_EQ(desk.state().records.raceRecords.size(), 3u);
-    EXPECT_NE(desk.state().journal.front().find("Course2.cl converti"), std::string::npos)
-        << desk.state().journal.front();
+    EXPECT_NE(desk.state().journal.front().text.find("Course2.cl converti"), std::string::npos)
+        << desk.state().journal.front().text;
 }
 
 } // namespace

@@ -697,11 +697,11 @@ TEST_F(MainWindow, TheArrowKeysOnTheTabStripChooseTheTabToo)
     EXPECT_TRUE(IsWindowVisible(element("Fichier2")));
 }
 
-std::vector<std::wstring> wideLines(const std::deque<std::string>& lines)
+std::vector<std::wstring> wideLines(const std::deque<desk::JournalLine>& lines)
 {
     std::vector<std::wstring> wide;
-    for (const std::string& line : lines)
-        wide.push_back(wideFromUtf8(line));
+    for (const desk::JournalLine& line : lines)
+        wide.push_back(wideFromUtf8(line.text));
     return wide;
 }
 
@@ -729,10 +729,10 @@ TEST_F(MainWindow, TheJournalShowsTheDesksLinesNewestFirstAddingOnlyTheNewOnes)
     SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
     SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
     pump();
-    const std::deque<std::string>& lines = window->desk().state().journal;
+    const std::deque<desk::JournalLine>& lines = window->desk().state().journal;
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("Course2.cl converti"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("Course1.cl converti"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].text.find("Course2.cl converti"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("Course1.cl converti"), std::string::npos) << lines[1].text;
     EXPECT_EQ(itemsOf(journal), wideLines(lines));
 
     // Far more lines than the window keeps, most of them alike (the same failure in the same

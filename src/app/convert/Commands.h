@@ -14,6 +14,8 @@ enum ExitStatus : int {
     kSuccess = 0,
     kFailure = 1,
     kUsage = 2,
+    /// results --strict: every report converted, and some race disagrees with its start list.
+    kRaceWarnings = 3,
 };
 
 /// The name every message of the program starts with, whatever the executable is called.

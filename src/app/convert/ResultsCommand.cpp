@@ -15,7 +15,7 @@ constexpr std::string_view kHelpCommand = "vexar-convert results";
 
 constexpr std::string_view kHelp
     = "Usage : vexar-convert results --return DOSSIER [--temp DOSSIER] [--star]\n"
-      "                              [--new] FICHIER.cl...\n"
+      "                              [--new] [--strict] FICHIER.cl...\n"
       "Convertit les comptes rendus de résultats (*.cl), dans l'ordre donné, en\n"
       "fichiers de retour LSTRRSLT.txt (les courses) et LSTRslt.txt (les athlètes),\n"
       "écrits une fois dans le dossier de retour, à la fin. Les fichiers de\n"
@@ -26,6 +26,10 @@ constexpr std::string_view kHelp
       "Un seul programme écrit à la fois dans le dossier de retour (fichier\n"
       "~vexar.lock) ; un autre l'attend jusqu'à 10 s. Un fichier qui ne peut pas être\n"
       "converti est signalé ; la commande passe au suivant.\n"
+      "Avec --temp, chaque course est comparée à sa liste de départ ; ce qui ne\n"
+      "concorde pas (dossard absent de la liste ou sans résultat, couloir, dossard\n"
+      "en double, places dans le désordre, course sans liste de départ) est un\n"
+      "avertissement sur la sortie d'erreur, qui ne change aucun résultat.\n"
       "\n"
       "  --return DOSSIER  dossier des fichiers de retour (obligatoire)\n"
       "  --temp DOSSIER    dossier des fichiers temporaires de liste de départ, d'où\n"
@@ -33,16 +37,19 @@ constexpr std::string_view kHelp
       "  --star            disposition de la caméra STAR (sinon Lumiscope)\n"
       "  --new             recommence les fichiers de retour, après en avoir copié\n"
       "                    les anciens dans DOSSIER/sauvegardes\n"
+      "  --strict          code de retour 3 quand une course a des avertissements\n"
       "  -h, --help        affiche cette aide et sort\n"
       "      --version     affiche la version et sort\n"
       "\n"
-      "Code de retour : 0 succès, 1 une conversion a échoué, 2 erreur d'utilisation.\n";
+      "Code de retour : 0 succès, 1 une conversion a échoué, 2 erreur d'utilisation,\n"
+      "3 (avec --strict) toutes converties, mais une course a des avertissements.\n";
 
 struct ResultsArguments {
     std::string returnFolder;
     std::optional<std::string> tempFolder;
     bool starFormat = false;
     bool startAfresh = false;
+    bool strict = false;
     std::vector<std::string> files;
 };
 
@@ -66,6 +73,8 @@ std::optional<int> parseArguments(
             parsed.starFormat = true;
         } else if (arg == "--new") {
             parsed.startAfresh = true;
+        } else if (arg == "--strict") {
+            parsed.strict = true;
         } else if (answerInformationOption(arg, kHelp, out)) {
             return kSuccess;
         } else if (arg.starts_with("-") && arg != "-") {
@@ -149,24 +158,36 @@ int runResultsCommand(const std::vector<std::string>& args, std::ostream& out, s
         out << oneLine(notice) << "\n";
 
     int status = kSuccess;
+    bool anyRaceWarned = false;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const std::string& file = inputs[i].resultsFile;
         const results::ResultsConversionResult& result = batch.results[i];
         warnAboutUnwritableName(file, inputs[i].fileName, err);
         for (const std::string& warning : result.warnings)
             err << oneLine(file) << " : avertissement : " << oneLine(warning) << "\n";
+        const std::string warned = result.raceWarnings.empty()
+            ? std::string()
+            : " — " + text::counted(result.raceWarnings.size(), "avertissement", "avertissements");
         if (result.ok()) {
             out << oneLine(file) << " : " << text::counted(result.raceRecordsAdded, "course", "courses")
                 << ", " << text::counted(result.athleteRecordsAdded, "athlète", "athlètes");
             if (result.splice.replaced)
                 out << " (remplacent " << text::counted(result.splice.athletesBefore, "athlète", "athlètes")
                     << " de la même course)";
-            out << "\n";
+            out << warned << "\n";
         } else {
             err << oneLine(file) << " : " << oneLine(result.failure) << "\n";
             status = kFailure;
         }
+        // after the file's own line, so that a terminal shows them under it
+        out.flush();
+        for (const results::RaceWarning& warning : result.raceWarnings)
+            err << oneLine(file) << " : avertissement : " << oneLine(warning.text) << "\n";
+        anyRaceWarned = anyRaceWarned || !result.raceWarnings.empty();
     }
+    // a failure says more than a warning
+    if (status == kSuccess && anyRaceWarned && arguments.strict)
+        status = kRaceWarnings;
     return status;
 }
 

@@ -24,17 +24,19 @@ void WatchJournal::journalLinesAdded(std::size_t added)
 {
     if (!m_desk)
         return;
-    const std::deque<std::string>& journal = m_desk->state().journal;
-    // Newest first: the oldest of the lines added is the status line's; any newer one is the
-    // desk saying that its own journal file failed, which is a failure too.
-    for (std::size_t i = std::min(added, journal.size()); i-- > 0;)
-        tell(journal[i], i + 1 < added || m_desk->state().statusIsFailure);
+    const std::deque<desk::JournalLine>& journal = m_desk->state().journal;
+    // The lines added read from the top, as the window shows them: a conversion's line, then its
+    // warnings. Failures and warnings go to standard error; the conversion to standard output.
+    for (std::size_t i = 0; i < std::min(added, journal.size()); ++i)
+        tell(journal[i].text,
+            journal[i].mark == desk::JournalMark::Failure
+                || journal[i].mark == desk::JournalMark::RaceWarning);
 }
 
-void WatchJournal::tell(const std::string& line, bool failure)
+void WatchJournal::tell(const std::string& line, bool toError)
 {
     // Flushed line by line: a service's log and a terminal see each conversion as it ends.
-    (failure ? m_err : m_out) << oneLine(line) << std::endl;
+    (toError ? m_err : m_out) << oneLine(line) << std::endl;
     if (!m_file)
         return;
     // A journal file that cannot be written never stops the watch; it is said once, and again

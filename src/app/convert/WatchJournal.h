@@ -11,8 +11,8 @@
 namespace vexar::app {
 
 /// The desk's view under the watch command, which has no window: each line of the desk's
-/// journal goes to standard output, or to standard error when it tells a failure, and to the
-/// journal file when one is given.
+/// journal goes to standard output, or to standard error when it tells a failure or a race's
+/// warning, and to the journal file when one is given.
 class WatchJournal final : public desk::DeskView {
 public:
     /// clock: the file system whose time of day opens each line of the command's own.
@@ -32,7 +32,7 @@ public:
     void journalLinesAdded(std::size_t added) override;
 
 private:
-    void tell(const std::string& line, bool failure);
+    void tell(const std::string& line, bool toError);
 
     desk::DeskFileSystem& m_clock;
     std::ostream& m_out;
