@@ -1,9 +1,11 @@
 // One results conversion late in a big meeting (1,000 races and about 15,000 athlete records
 // already in the lists), against writing the same number of bytes to the same folder; and
-// one conversion of a 30-athlete report into empty lists. The conversion and the atomic
-// replacement run with the files pushed to the disk before their rename (flushed:1, as the
-// program always does) and without (flushed:0), to show what surviving a power cut costs.
+// one conversion of a 30-athlete report into empty lists. The race's checks against its start
+// list, which every such conversion runs, are measured alone against that late conversion. The conversion and
+// the atomic replacement run with the files pushed to the disk before their rename (flushed:1, as the program
+// always does) and without (flushed:0), to show what surviving a power cut costs.
 #include "Ratios.h"
+#include "results/RaceChecks.h"
 #include "results/ResultsConversion.h"
 #include "text/Encoding.h"
 #include "text/FolderLock.h"
@@ -51,6 +53,17 @@ std::string makeReport(int athletes)
     return text::joinLines(lines);
 }
 
+// The race's temporary start-list file: its event line, then its competitors as drawn (the
+// report's lanes and bibs), or those of another race of the same size.
+std::string makeStartList(int athletes, int firstBib)
+{
+    std::string list = "12,F,1,110m haies JU M,\r\n";
+    for (int i = 1; i <= athletes; ++i)
+        list += std::to_string(i % 9 + 1) + "," + std::to_string(firstBib + i) + ",Pr\xE9nom,NOM"
+            + std::to_string(firstBib + i) + ",CLUB\r\n";
+    return list;
+}
+
 struct Scene {
     fs::path folder;
     fs::path report15;
@@ -71,8 +84,7 @@ Scene& scene()
         const std::string report15 = makeReport(15);
         text::replaceFile(made.report15, report15);
         text::replaceFile(made.report30, makeReport(30));
-        text::replaceFile(
-            made.folder / "Temp12F1JUM", "12,F,1,110m haies JU M,\r\n4,123,Prenoma,NOMA,CLUBA\r\n");
+        text::replaceFile(made.folder / "Temp12F1JUM", makeStartList(15, 100));
         for (int race = 0; race < 1000; ++race)
             results::readResultsReport(report15, "12F1JUM.cl", false, {}, made.meeting);
         return made;
@@ -206,6 +218,39 @@ void BM_ReadReport30Athletes(benchmark::State& state)
 }
 BENCHMARK(BM_ReadReport30Athletes)->Unit(benchmark::kMicrosecond);
 
+// The checks of the late conversion's race alone: its 15 athletes as mapped against its start
+// list (range 0: its own, no warning; 1: another race's, every bib warned of twice over).
+void BM_RaceChecks(benchmark::State& state)
+{
+    // the athletes as the conversion maps them: the lines after the table's header and its rule
+    const std::vector<std::string> lines = results::splitReportLines(makeReport(15));
+    std::vector<results::AthleteValues> athletes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!results::isTableHeader(lines[i]))
+            continue;
+        for (std::size_t at = i + 2; at < lines.size(); ++at) {
+            if (auto athlete = results::mapAthlete(results::readAthleteLine(lines[at], false), "110", false))
+                athletes.push_back(std::move(*athlete));
+        }
+        break;
+    }
+    if (athletes.size() != 15) {
+        state.SkipWithError("the report's athletes were not read");
+        return;
+    }
+    const std::string startList = makeStartList(15, state.range(0) == 0 ? 100 : 500);
+    std::size_t warnings = 0;
+    for (auto _ : state) {
+        const std::vector<results::RaceWarning> found
+            = results::checkRace("12F1JUM", athletes, startList, "110m ");
+        warnings = found.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["warnings"] = static_cast<double>(warnings);
+}
+
+BENCHMARK(BM_RaceChecks)->ArgName("otherRace")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Taking the return folder's lock and letting it go, with no other writer: what every write of
 // the return files adds, to be read against BM_ConversionLateInAMeeting.
 void BM_ReturnFolderLockUncontended(benchmark::State& state)
@@ -229,5 +274,8 @@ int main(int argc, char** argv)
 {
     return vexar::bench::runWithRatios(argc, argv,
         { { "BM_ConversionLateInAMeeting/flushed:1", "BM_ReplaceSameBytes/flushed:1" },
-            { "BM_ReturnFolderLockUncontended", "BM_ConversionLateInAMeeting/flushed:1" } });
+            { "BM_ReturnFolderLockUncontended", "BM_ConversionLateInAMeeting/flushed:1" },
+            { "BM_RaceChecks/otherRace:0", "BM_ConversionLateInAMeeting/flushed:1" },
+            { "BM_RaceChecks/otherRace:1", "BM_ConversionLateInAMeeting/flushed:1" },
+            { "BM_RaceChecks/otherRace:1", "BM_ConversionLateInAMeeting/flushed:0" } });
 }

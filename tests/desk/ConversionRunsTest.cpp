@@ -92,11 +92,11 @@ protected:
     std::string at(const std::string& name) const { return m_scratch.text() + m_sep + name; }
 
     /// The desk over the results folder "meet", the return folder "back" and the temporary
-    /// folder "tmp", Lumiscope layout.
-    desk::Desk& openMeeting()
+    /// folder "tmp", Lumiscope layout unless star.
+    desk::Desk& openMeeting(bool star = false)
     {
         m_fs.settingsLine = ";" + at("evt") + ";" + at("cam") + ";" + at("meet") + ";" + at("back") + ";"
-            + at("tmp") + ";0;";
+            + at("tmp") + (star ? ";1;" : ";0;");
         m_desk = std::make_unique<desk::Desk>(m_fs, m_view);
         m_view.watch(*m_desk);
         m_desk->startUp();
@@ -607,6 +607,57 @@ TEST_F(ReportsBeingWritten, AConvertedReportThatChangesReplacesItsRaceOnceStillA
         << "converted more than once: " << m_view.dump();
     expectReturnFilesAsExpected();
     EXPECT_EQ(s().records.raceRecords.size(), 2u);
+}
+
+TEST_F(ConversionRuns, ARaceWithWarningsStandsOutWithoutStoppingTheModeUntilItIsCleanAgain)
+{
+    // Two hurdlers ran in each other's lane, as the start list drew them.
+    const std::filesystem::path races = std::filesystem::path(VEXAR_FIXTURES_DIR) / "results" / "race-checks";
+    std::filesystem::copy_file(races / "temp" / "Temp12F1JUM", m_scratch / "tmp" / "Temp12F1JUM");
+    std::filesystem::copy_file(races / "athletes-in-swapped-lanes.cl", m_scratch / "meet" / "12F1JUM.cl");
+    desk::Desk& d = openMeeting(true);
+    m_view.recordJournal = true;
+
+    d.fonctionautoClicked();
+    d.timerTicked();
+
+    ASSERT_EQ(s().journal.size(), 3u) << value(Element::journal);
+    EXPECT_EQ(s().journal[0].text,
+        "09:00:00  12F1JUM.cl converti : 1 course, 5 athlètes (épreuve 12, tour 1, série F) — 2 "
+        "avertissements");
+    EXPECT_EQ(s().journal[0].mark, desk::JournalMark::WarnedRace);
+    EXPECT_EQ(s().journal[1].text, "09:00:00  12F1JUM : dossard 122 au couloir 2, tiré au couloir 3");
+    EXPECT_EQ(s().journal[2].text, "09:00:00  12F1JUM : dossard 117 au couloir 3, tiré au couloir 2");
+    EXPECT_EQ(s().journal[1].mark, desk::JournalMark::RaceWarning);
+    EXPECT_EQ(s().journal[2].mark, desk::JournalMark::RaceWarning);
+    EXPECT_EQ(m_view.history(Element::journal).size(), 1u)
+        << "the race and its warnings reach the window at once";
+    EXPECT_EQ(m_view.journalLinesTold, 3u);
+    EXPECT_EQ(value(Element::statusLine), s().journal[0].text.substr(10));
+    EXPECT_FALSE(s().statusIsFailure);
+    EXPECT_EQ(value(Element::returnCounts), "1 course, 5 athlètes, 1 course à vérifier");
+    EXPECT_TRUE(d.automaticModeRunning());
+    EXPECT_TRUE(m_view.boxes.empty());
+    EXPECT_NE(
+        returnFile("LSTRslt.txt").find("\r\n12;1;F;9999;122;2;1;146100;14.61;2;\r\n"), std::string::npos)
+        << "the record keeps the lane the camera gave";
+
+    // The draw was changed at the call room: the start list is put right and the report
+    // written again; its race replaces itself, with no warning.
+    std::ofstream(m_scratch / "tmp" / "Temp12F1JUM", std::ios::binary | std::ios::trunc)
+        << "12,F,1,110m haies JU M,\r\n1,104,Hugo,LAMBERT,ACV\r\n2,122,Th\xE9o,M\xC9NARD,EAC\r\n"
+           "3,117,Samuel,OKAFOR,SCB\r\n4,109,Jules,RIVI\xC8RE,SOR\r\n5,131,Nathan,DELACROIX,ACV\r\n";
+    std::ofstream(m_scratch / "meet" / "12F1JUM.cl", std::ios::binary | std::ios::app) << "\r\n";
+    m_fs.time = "09:00:02";
+    d.timerTicked();
+    d.timerTicked();
+
+    EXPECT_EQ(s().journal[0].text,
+        "09:00:02  12F1JUM.cl a changé : ses résultats sont remplacés (5 athlètes, avant 5) (épreuve 12, "
+        "tour 1, "
+        "série F)");
+    EXPECT_EQ(s().journal[0].mark, desk::JournalMark::None);
+    EXPECT_EQ(value(Element::returnCounts), "1 course, 5 athlètes");
 }
 
 // ---- a small meeting from start to end -----------------------------------------------------------

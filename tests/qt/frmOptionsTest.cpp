@@ -521,6 +521,51 @@ TEST_F(MainWindowTest, ClicksInTheResultsListsSetTheLabelsTheConversionsRead)
     EXPECT_EQ(w.Drivelif->drive().toStdString(), m_fileSystem->driveOf(m_root.path().toStdString()));
 }
 
+TEST_F(MainWindowTest, ARaceWithWarningsStandsOutInTheJournalInItsColour)
+{
+    // Two hurdlers ran in each other's lane, as their start list drew them.
+    const QString races = QStringLiteral(VEXAR_FIXTURES_DIR "/results/race-checks/");
+    ASSERT_TRUE(QFile::copy(races + QStringLiteral("athletes-in-swapped-lanes.cl"),
+        path("res") + sep + QStringLiteral("12F1JUM.cl")));
+    ASSERT_TRUE(QFile::copy(
+        races + QStringLiteral("temp/Temp12F1JUM"), path("tmp") + sep + QStringLiteral("Temp12F1JUM")));
+    putSettings(lineWith(QStringLiteral("1")));
+    frmOptions& w = open();
+    w.cllif->click(); // no report chosen: a failure, not marked
+    testing::clickRow(*w.Fichier2, testing::rowOf(*w.Fichier2, QStringLiteral("12F1JUM.cl")));
+    w.cllif->click();
+
+    QString rows;
+    for (int row = 0; row < w.journal->count(); ++row)
+        rows += w.journal->item(row)->text() + QLatin1Char('\n');
+    // the race's three rows, then what its write said of the return files, then the failure
+    ASSERT_EQ(w.journal->count(), 5) << rows.toStdString();
+    EXPECT_TRUE(w.journal->item(0)->text().endsWith(QStringLiteral("\u2014 2 avertissements")))
+        << w.journal->item(0)->text().toStdString();
+    EXPECT_TRUE(w.journal->item(1)->text().endsWith(
+        QStringLiteral("12F1JUM : dossard 122 au couloir 2, tiré au couloir 3")))
+        << w.journal->item(1)->text().toStdString();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(w.journal->item(row)->foreground().color(), colourOf(desk::kWarningText)) << "row " << row;
+    for (int row = 3; row < 5; ++row)
+        EXPECT_EQ(w.journal->item(row)->foreground().style(), Qt::NoBrush) << "row " << row << " stays white";
+    // drawn so: amber text in the race's row, none in the failure's
+    const auto amberIn = [&](int row) {
+        const QImage image
+            = w.journal->viewport()->grab(w.journal->visualItemRect(w.journal->item(row))).toImage();
+        int amber = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                amber += c.red() > 150 && c.green() > 80 && c.blue() < 60;
+            }
+        }
+        return amber;
+    };
+    EXPECT_GT(amberIn(0), 20);
+    EXPECT_EQ(amberIn(4), 0);
+}
+
 TEST_F(MainWindowTest, LongPathsKeepTheirFileNameInViewAndShowWhollyInTheirToolTip)
 {
     const QString deep

@@ -731,8 +731,10 @@ TEST_F(MainWindow, TheJournalShowsTheDesksLinesNewestFirstAddingOnlyTheNewOnes)
     pump();
     const std::deque<desk::JournalLine>& lines = window->desk().state().journal;
     ASSERT_GE(lines.size(), 2u);
+    // each report's line with its warnings under it: no temporary start list, a 9.87 ranked third
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_NE(lines[0].text.find("Course2.cl converti"), std::string::npos) << lines[0].text;
-    EXPECT_NE(lines[1].text.find("Course1.cl converti"), std::string::npos) << lines[1].text;
+    EXPECT_NE(lines[3].text.find("Course1.cl converti"), std::string::npos) << lines[3].text;
     EXPECT_EQ(itemsOf(journal), wideLines(lines));
 
     // Far more lines than the window keeps, most of them alike (the same failure in the same
@@ -741,17 +743,60 @@ TEST_F(MainWindow, TheJournalShowsTheDesksLinesNewestFirstAddingOnlyTheNewOnes)
     clickRow(folders, int(itemsOf(folders).size()) - 1, true); // an empty folder: no report to convert
     JournalCalls calls;
     ASSERT_TRUE(SetWindowSubclass(journal, &countJournalCalls, 1, DWORD_PTR(&calls)));
-    const std::string before = lines.front();
+    const std::string before = lines.front().text;
     const int clicks = int(desk::Desk::kJournalLines) + 5;
     for (int i = 0; i < clicks; ++i)
         SendMessageW(element("cllif"), BM_CLICK, 0, 0);
     pump();
     RemoveWindowSubclass(journal, &countJournalCalls, 1);
     ASSERT_EQ(lines.size(), desk::Desk::kJournalLines);
-    EXPECT_NE(lines.front(), before);
+    EXPECT_NE(lines.front().text, before);
     EXPECT_EQ(itemsOf(journal), wideLines(lines));
     EXPECT_EQ(calls.added, clicks) << "one line per failure";
     EXPECT_EQ(calls.resets, 0);
+}
+
+TEST_F(MainWindow, TheRowsOfARaceWithWarningsAreDrawnInTheirColour)
+{
+    open();
+    HWND journal = element("journal");
+    SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
+    SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
+    pump();
+    // then a manual conversion in an empty folder: a failure, on top
+    HWND folders = element("Repertoire2");
+    clickRow(folders, int(itemsOf(folders).size()) - 1, true);
+    SendMessageW(element("cllif"), BM_CLICK, 0, 0);
+    pump();
+
+    const std::deque<desk::JournalLine>& lines = window->desk().state().journal;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].mark, desk::JournalMark::Failure) << lines[0].text;
+    EXPECT_EQ(lines[1].mark, desk::JournalMark::WarnedRace) << lines[1].text;
+    EXPECT_EQ(lines[2].mark, desk::JournalMark::RaceWarning) << lines[2].text;
+    for (std::size_t row = 0; row < lines.size(); ++row)
+        EXPECT_EQ(SendMessageW(journal, LB_GETITEMDATA, WPARAM(row), 0), LRESULT(lines[row].mark))
+            << "row " << row;
+
+    // Amber letters in the race's row, white ones in the failure's.
+    RedrawWindow(journal, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const auto letters = [journal](int row, COLORREF colour) {
+        RECT item {};
+        SendMessageW(journal, LB_GETITEMRECT, WPARAM(row), LPARAM(&item));
+        HDC dc = GetDC(journal);
+        int count = 0;
+        for (int y = item.top; y < item.bottom; ++y) {
+            for (int x = item.left; x < item.right; ++x)
+                count += GetPixel(dc, x, y) == colour;
+        }
+        ReleaseDC(journal, dc);
+        return count;
+    };
+    const COLORREF amber = RGB(0xFF, 0xB0, 0x00);
+    EXPECT_GT(letters(1, amber), 5);
+    EXPECT_EQ(letters(1, RGB(255, 255, 255)), 0);
+    EXPECT_GT(letters(0, RGB(255, 255, 255)), 5);
+    EXPECT_EQ(letters(0, amber), 0);
 }
 
 // The journal's rows as they were each time the list painted itself.
