@@ -88,6 +88,8 @@ struct DeskState {
     /// Time and text of each conversion and notice, newest first, at most kJournalLines; a
     /// conversion's warnings stand under its line.
     std::deque<JournalLine> journal;
+    /// The races and athletes the return files hold; under them, on a line of their own, the
+    /// races whose last conversion gave warnings, when there are some.
     std::string returnCounts;
 
     // The hidden window of the temporary folder

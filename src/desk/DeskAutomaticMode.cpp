@@ -96,7 +96,10 @@ void Desk::writeWaitingRaces()
         showStatus(notice);
     if (outcome.done) {
         showReturnCounts();
-        showStatus("Fichiers de retour écrits : les courses en attente y sont (" + m_s.returnCounts + ")");
+        std::string counts = m_s.returnCounts;
+        if (const std::size_t lineBreak = counts.find('\n'); lineBreak != std::string::npos)
+            counts.replace(lineBreak, 1, ", ");
+        showStatus("Fichiers de retour écrits : les courses en attente y sont (" + counts + ")");
     }
 }
 

@@ -250,9 +250,9 @@ void Desk::showReturnCounts()
         = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
     std::string counts = counted(records(m_s.records.raceRecords), "course", "courses") + ", "
         + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes");
-    // the races whose last conversion gave warnings, said only when there are some
+    // the races whose last conversion gave warnings, on a line of their own when there are some
     if (!m_racesWithWarnings.empty())
-        counts += ", " + counted(m_racesWithWarnings.size(), "course à vérifier", "courses à vérifier");
+        counts += "\n" + counted(m_racesWithWarnings.size(), "course à vérifier", "courses à vérifier");
     setLabel(Element::returnCounts, counts);
 }
 

@@ -35,7 +35,7 @@ enum class Element {
     StyleCamera,
     statusLine, ///< the latest line of the journal, or the progress of a long batch
     journal, ///< what was converted, failed or noticed, newest first
-    returnCounts, ///< how many races and athletes the return files hold
+    returnCounts, ///< how many races and athletes the return files hold, and races to look at
     // The hidden window that holds the temporary folder
     TmpDrive,
     TmpDir,

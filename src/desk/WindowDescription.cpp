@@ -39,7 +39,8 @@ constexpr ElementDescription kMainElements[] = {
     { "Dirlif",        K::FolderList, "Frame2",        120,   840,   2055,  1440,  W, B,    5, true,  false, "", "", E::Dirlif },
     { "Filelif",       K::FileList,   "Frame2",        2520,  360,   3135,  2040,  W, B,    6, true,  false, "", "Fichier *.txt Retour Sorvane DoubleClik  Supprimer", E::Filelif },
     { "Flif",          K::PathLabel,  "Frame2",        2985,  2520,  0,     0,     W, B,   -1, true,  true,  "", "", E::Flif },
-    { "returnCounts",  K::Label,      "Frame2",        120,   2520,  2800,  240,   W, B,   -1, true,  false, "", "Courses et athlètes que les fichiers de retour contiennent", E::returnCounts },
+    // two lines high: under the counts, the races whose warnings the journal gives
+    { "returnCounts",  K::Label,      "Frame2",        120,   2310,  2800,  480,   W, B,   -1, true,  false, "", "Courses et athlètes que les fichiers de retour contiennent, et courses à vérifier", E::returnCounts },
     { "Listlif",       K::List,       "Frame2",        1680,  2400,  2655,  450,   W, B,   -1, false, false, "", "", {} },
     { "cllif",         K::Button,     "picOptions(1)", 2520,  6480,  1935,  375,   W, Btn,  7, true,  false, "&Conv. cl -> txt", "", {} },
     { "List1",         K::List,       "picOptions(1)", 6840,  1320,  495,   645,   W, B,   -1, false, false, "", "", E::List1 },

@@ -484,10 +484,10 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
               desk::JournalMark::WarnedRace, desk::JournalMark::RaceWarning };
     for (std::size_t i = 0; i < marks.size() && i < s().journal.size(); ++i)
         EXPECT_EQ(s().journal[i].mark, marks[i]) << s().journal[i].text;
-    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes, 2 courses à vérifier");
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes\n2 courses à vérifier");
 
     d.cllifClicked(); // the last one again, by hand: its race is replaced
-    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes, 2 courses à vérifier");
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes\n2 courses à vérifier");
 
     d.fileDoubleClicked(Element::Filelif, 0);
     EXPECT_EQ(value(Element::returnCounts), "0 course, 0 athlète");
@@ -635,7 +635,7 @@ TEST_F(ConversionRuns, ARaceWithWarningsStandsOutWithoutStoppingTheModeUntilItIs
     EXPECT_EQ(m_view.journalLinesTold, 3u);
     EXPECT_EQ(value(Element::statusLine), s().journal[0].text.substr(10));
     EXPECT_FALSE(s().statusIsFailure);
-    EXPECT_EQ(value(Element::returnCounts), "1 course, 5 athlètes, 1 course à vérifier");
+    EXPECT_EQ(value(Element::returnCounts), "1 course, 5 athlètes\n1 course à vérifier");
     EXPECT_TRUE(d.automaticModeRunning());
     EXPECT_TRUE(m_view.boxes.empty());
     EXPECT_NE(

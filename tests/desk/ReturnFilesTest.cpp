@@ -119,7 +119,7 @@ TEST_F(ReturnFiles, AReportConvertedHalfThenWholeIsReplacedWhereItStandsAndOnce)
     EXPECT_NE(journal().find("12F1JUM.cl a changé : ses résultats sont remplacés (6 athlètes, avant 2)"),
         std::string::npos)
         << journal();
-    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 6 athlètes, 3 courses à vérifier");
+    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 6 athlètes\n3 courses à vérifier");
     EXPECT_EQ(journal().find("n'est pas converti une seconde fois"), std::string::npos);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ReturnFiles, ABatchWhoseWriteFailsSaysSoForEachReportAndKeepsItsRaces)
                       + " : les fichiers de retour de « /ret/ » ne sont pas écrits : occupé"),
             std::string::npos)
             << journal();
-    EXPECT_EQ(m.value(Element::returnCounts), "2 courses, 6 athlètes, 2 courses à vérifier")
+    EXPECT_EQ(m.value(Element::returnCounts), "2 courses, 6 athlètes\n2 courses à vérifier")
         << "the races wait in the lists, with their warnings";
 
     // Once the folder is free, the next write holds them.
@@ -288,7 +288,7 @@ TEST_F(ReturnFiles, AnotherWritersRacesAreTakenInEachOnce)
     EXPECT_EQ(r[2].rfind("7;F;2;", 0), 0u);
     EXPECT_EQ(r[3].rfind(kRace, 0), 0u);
     EXPECT_EQ(countOf(athletes(), "7;F;2;"), 1u);
-    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 7 athlètes, 2 courses à vérifier")
+    EXPECT_EQ(m.value(Element::returnCounts), "3 courses, 7 athlètes\n2 courses à vérifier")
         << "the race taken in has no warnings of ours";
     EXPECT_NE(journal().find("changés par un autre programme depuis la dernière écriture : leurs "
                              "enregistrements sont repris (1 course de plus)"),
