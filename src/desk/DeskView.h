@@ -39,7 +39,8 @@ public:
     }
 
     /// `added` lines came at the top of the journal: they are the first ones of the desk's
-    /// journal now, newest first; the lines past its end, the oldest, have left it.
+    /// journal now, newest first, except that a race's warnings stand under its line; the lines
+    /// past its end, the oldest, have left it. Each line's mark says how to show it.
     virtual void journalLinesAdded(std::size_t /*added*/) { changed(Element::journal); }
 
     /// A long batch of conversions is under way: done of total. The status line already says
