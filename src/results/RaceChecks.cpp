@@ -183,26 +183,26 @@ std::vector<RaceWarning> checkRace(std::string_view race, const std::vector<Athl
     const std::optional<std::string>& temporaryStartList, std::string_view titleKey)
 {
     WarningList warnings(race);
-    const std::string fileName = text::windows1252ToUtf8(startlist::temporaryFileName(""));
+    // "Temp" before the name reads the same in UTF-8 as in Windows-1252
+    const std::string fileName = startlist::temporaryFileName(race);
     std::optional<std::vector<StartListCompetitor>> startList;
     if (!temporaryStartList) {
         warnings.add(RaceWarningKind::NoTemporaryFile, {},
-            "pas de fichier " + fileName + std::string(race)
-                + ", épreuve, tour et série tirés du nom du fichier");
+            "pas de fichier " + fileName + ", épreuve, tour et série tirés du nom du fichier");
     } else if (!(startList = raceStartListOf(*temporaryStartList, titleKey))) {
         warnings.add(RaceWarningKind::RaceNotInTemporaryFile, {},
-            "« " + shown(titleKey) + " » absent de " + fileName + std::string(race)
+            "« " + shown(titleKey) + " » absent de " + fileName
                 + ", épreuve, tour et série tirés du nom du fichier");
     }
 
     // How often each bib stands in the results, in the order of their first lines.
-    std::unordered_map<std::string_view, std::size_t> lines;
+    std::unordered_map<std::string_view, std::size_t> resultLines;
     std::vector<const AthleteValues*> firstLines;
     for (const AthleteValues& athlete : athletes) {
         const std::string_view bib = comparable(athlete.bib);
         if (bib.empty())
             continue;
-        if (lines[bib]++ == 0)
+        if (resultLines[bib]++ == 0)
             firstLines.push_back(&athlete);
     }
 
@@ -215,7 +215,9 @@ std::vector<RaceWarning> checkRace(std::string_view race, const std::vector<Athl
                 warnings.add(RaceWarningKind::NotOnStartList, athlete->bib, "absent de la liste de départ");
         }
         for (const StartListCompetitor& competitor : *startList) {
-            if (!lines.contains(comparable(competitor.bib)))
+            // a bib the start list gives twice is missing once
+            const std::string_view bib = comparable(competitor.bib);
+            if (!resultLines.contains(bib) && drawnLanes.erase(bib) == 1)
                 warnings.add(RaceWarningKind::NoResult, competitor.bib, "sans résultat");
         }
         for (const AthleteValues* athlete : firstLines) {
@@ -228,7 +230,7 @@ std::vector<RaceWarning> checkRace(std::string_view race, const std::vector<Athl
     }
 
     for (const AthleteValues* athlete : firstLines) {
-        const std::size_t times = lines[comparable(athlete->bib)];
+        const std::size_t times = resultLines[comparable(athlete->bib)];
         if (times > 1)
             warnings.add(RaceWarningKind::BibTwice, athlete->bib,
                 (times == 2 ? std::string("deux") : std::to_string(times)) + " fois dans les résultats");

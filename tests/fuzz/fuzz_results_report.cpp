@@ -69,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < lists.athleteRecords.size(); ++i)
         require(lists.athleteRecords[i].ends_with(';'));
 
+    // the race's checks: only once a temporary start list was looked up, each naming the race
+    if (!source || !result.titleBlockEnded)
+        require(result.raceWarnings.empty());
+    const std::string race(fileName.substr(0, fileName.find('.')));
+    for (const RaceWarning& warning : result.raceWarnings)
+        require(warning.text.starts_with(race + " : "));
+
     // the rules on their own, over every line in both layouts
     for (const std::string& line : splitReportLines(report)) {
         for (const bool layout : { false, true }) {
@@ -77,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 require(!values->time.empty());
         }
         timeOf(line);
+        raceTimeOf(line);
+        raceStartListOf(temporary, line.substr(0, 5));
         readStartOrWindLine(line);
         windFromWindLine(line);
         windFromRaceLine(raceLineWindField(line));

@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CheckRace,
             { athlete("1", "4", "46", "13.45"), athlete("2", "3", "46", "13.80"),
                 athlete("3", "5", "46", "14.02") },
             "4,46,B,BB,C\r\n", { "12F1JUM : dossard 46 3 fois dans les résultats" } },
+        CheckCase { "BibTheStartListGivesTwiceIsMissingOnce", { athlete("1", "3", "45", "13.45") },
+            "3,45,A,AA,C\r\n4,46,B,BB,C\r\n5,46,B,BB,C\r\n", { "12F1JUM : dossard 46 sans résultat" } },
         CheckCase { "LinesWithoutABibAreNotCompared", { athlete("1", "4", "", "13.45") }, "", {} },
         // ranks: each against the slowest of the rank before
         CheckCase { "FirstTimeTypedWrongGivesOneWarning",
