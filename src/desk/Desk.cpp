@@ -218,11 +218,13 @@ void Desk::versionChosen()
 
 void Desk::showCameraFormat()
 {
-    if (m_s.StarFormat == 1)
-        setLabel(Element::StyleCamera, " StartList pour Cam\xC3\xA9ra LMC STAR");
+    const bool star = m_s.StarFormat == CheckState::Ticked;
+    if (star)
+        setLabel(Element::StyleCamera, " StartList pour Caméra LMC STAR");
     else
-        setLabel(Element::StyleCamera, "StartList pour Cam\xC3\xA9ra Lumiscope");
-    const int state = m_s.StarFormat == 1 ? 1 : 0;
+        setLabel(Element::StyleCamera, "StartList pour Caméra Lumiscope");
+    // Shown, the box is ticked or not: an indeterminate one from the settings goes unticked.
+    const CheckState state = star ? CheckState::Ticked : CheckState::Unticked;
     if (m_s.StarFormat != state) {
         m_s.StarFormat = state;
         m_view.changed(Element::StarFormat);
@@ -231,7 +233,7 @@ void Desk::showCameraFormat()
 
 void Desk::starFormatClicked()
 {
-    m_s.StarFormat = m_s.StarFormat == 1 ? 0 : 1;
+    m_s.StarFormat = m_s.StarFormat == CheckState::Ticked ? CheckState::Unticked : CheckState::Ticked;
     m_view.changed(Element::StarFormat);
     showCameraFormat();
 }
@@ -244,7 +246,7 @@ settings::FolderSettings Desk::currentSettings() const
     current.resultsFolder = m_s.Repertoire2.folder;
     current.returnFolder = m_s.Filelif.folder;
     current.tempListFolder = m_s.TmpDir.folder;
-    current.starFormat = settings::starFormatFlag(m_s.StarFormat == 0 ? 0 : 1);
+    current.starFormat = settings::starFormatFlag(m_s.StarFormat == CheckState::Unticked ? 0 : 1);
     return current;
 }
 
@@ -288,29 +290,27 @@ void Desk::cmdCancelClicked()
     if (m_ended)
         return;
     setTimer(false, m_s.Timer1.interval);
-    // Settings that cannot be written keep the window open once, with the reason in the
-    // status line; the next exit ends the program without them.
-    const bool written = writeSettings();
-    if (!written && !m_exitWriteFailed) {
-        m_exitWriteFailed = true;
-        showStatus(m_s.statusLine + " \xE2\x80\x94 Sortir de nouveau pour quitter sans les enregistrer");
-        return;
-    }
-    m_exitWriteFailed = !written; // the status says whether the settings were saved
-    endProgram();
+    leave("Sortir de nouveau pour quitter sans les enregistrer");
 }
 
 void Desk::windowClosing()
 {
     if (m_ended)
         return;
+    leave("fermer de nouveau pour quitter sans les enregistrer");
+}
+
+void Desk::leave(std::string_view howToLeaveAnyway)
+{
+    // Settings that cannot be written keep the window open once, with the reason in the
+    // status line; the next exit ends the program without them.
     const bool written = writeSettings();
     if (!written && !m_exitWriteFailed) {
         m_exitWriteFailed = true;
-        showStatus(m_s.statusLine + " \xE2\x80\x94 fermer de nouveau pour quitter sans les enregistrer");
+        showStatus(m_s.statusLine + " — " + std::string(howToLeaveAnyway));
         return;
     }
-    m_exitWriteFailed = !written;
+    m_exitWriteFailed = !written; // the exit status says whether the settings were saved
     endProgram();
 }
 
@@ -326,7 +326,7 @@ startlist::StartListOutcome Desk::runStartList()
 {
     startlist::StartListInput input;
     input.startListFile = m_s.NomFic;
-    input.starFormat = m_s.StarFormat == 1;
+    input.starFormat = m_s.StarFormat == CheckState::Ticked;
     input.tempFolder = m_s.TmpDir.folder;
     input.cameraFolder = m_s.Dircsv.folder;
     startlist::StartListOutcome outcome = startlist::convertStartList(input);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct Page {
 
 /// A tab of the main window's tab strip.
 using Tab = TabDescription;
+
+/// A check box's three states. The numbers are the ones the settings file writes and the
+/// systems' check boxes use (unticked 0, ticked 1, indeterminate 2).
+enum class CheckState { Unticked = 0, Ticked = 1, Indeterminate = 2 };
 
 /// Everything the operator's desk shows and remembers, by element name.
 struct DeskState {
@@ -78,7 +83,7 @@ struct DeskState {
     std::string fonctionauto = "&Marche";
     std::string Heure;
     Timer Timer1;
-    int StarFormat = 0; ///< 0 not ticked, 1 ticked, 2 indeterminate (only while the settings set it)
+    CheckState StarFormat = CheckState::Unticked; ///< indeterminate only while the settings set it
     std::string StyleCamera;
     std::string statusLine;
     bool statusIsProgress = false; ///< the status line tells a long batch's progress, not a journal line
@@ -199,6 +204,9 @@ private:
     void readSettings();
     bool writeSettings();
     void endProgram();
+    /// Writes the settings and ends the program; when they cannot be written, says so with how
+    /// to leave anyway, once.
+    void leave(std::string_view howToLeaveAnyway);
 
     void startAutomaticMode();
     void stopAutomaticMode();

@@ -73,7 +73,7 @@ std::vector<results::ResultsConversionResult> Desk::convertReports(
         input.resultsFile = report;
         input.fileName = reports[i].name;
         input.returnFolder = m_s.Flif;
-        input.starFormat = m_s.StarFormat == 1;
+        input.starFormat = m_s.StarFormat == CheckState::Ticked;
         input.tempFolder = m_s.TmpDir.folder;
         inputs.push_back(std::move(input));
         readAt.push_back(i);
@@ -210,7 +210,7 @@ void Desk::showReturnCounts()
         = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
     setLabel(Element::returnCounts,
         counted(records(m_s.records.raceRecords), "course", "courses") + ", "
-            + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes"));
+            + counted(records(m_s.records.athleteRecords), "athlète", "athlètes"));
 }
 
 } // namespace vexar::desk

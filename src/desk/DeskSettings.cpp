@@ -53,9 +53,9 @@ public:
     bool setTempListDrive(const std::string& folder) override { return driveOf(Element::TmpDrive, folder); }
     void setStarFormatState(int state) override
     {
-        if (state < 0 || state > 2 || m_desk.m_s.StarFormat == state)
+        if (state < 0 || state > 2 || m_desk.m_s.StarFormat == CheckState(state))
             return;
-        m_desk.m_s.StarFormat = state;
+        m_desk.m_s.StarFormat = CheckState(state);
         m_desk.m_view.changed(Element::StarFormat);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/SystemFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <QLocale>
 #include <QString>
@@ -10,9 +10,9 @@ namespace vexar::qt {
 
 /// The system's file system for the Linux window, with the time of day in the desktop
 /// locale's own form.
-class QtFileSystem : public desk::SystemFileSystem {
+class QtFileSystem : public posix::PosixFileSystem {
 public:
-    using desk::SystemFileSystem::SystemFileSystem;
+    using posix::PosixFileSystem::PosixFileSystem;
 
     std::string timeOfDay() override;
 

@@ -486,10 +486,12 @@ void frmOptions::changed(Element element)
             Timer1->start();
         break;
     case Element::StarFormat: {
-        static constexpr Qt::CheckState kStates[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
         // Indeterminate only while the settings set it: a click only ticks and unticks the box.
-        StarFormat->setTristate(s.StarFormat == 2);
-        StarFormat->setCheckState(kStates[s.StarFormat >= 0 && s.StarFormat <= 2 ? s.StarFormat : 0]);
+        const bool indeterminate = s.StarFormat == desk::CheckState::Indeterminate;
+        StarFormat->setTristate(indeterminate);
+        StarFormat->setCheckState(indeterminate            ? Qt::PartiallyChecked
+                : s.StarFormat == desk::CheckState::Ticked ? Qt::Checked
+                                                           : Qt::Unchecked);
         break;
     }
     case Element::StyleCamera:

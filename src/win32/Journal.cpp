@@ -1,7 +1,7 @@
 #include "win32/Journal.h"
 
 #include "desk/WindowDescription.h"
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 #include "win32/WindowLook.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "win32/frmOptions.h"
 
+#include "platform/windows/Wide.h"
 #include "startlist/StartListConversion.h"
-#include "win32/Wide.h"
 #include "win32/WindowLook.h"
 
 #include <algorithm>
@@ -909,7 +909,8 @@ void frmOptions::changed(Element element)
         showTimer(s.Timer1);
         break;
     case Element::StarFormat:
-        SendMessageW(control(id), BM_SETCHECK, WPARAM(std::clamp(s.StarFormat, 0, 2)), 0);
+        // BST_UNCHECKED, BST_CHECKED and BST_INDETERMINATE are the desk's numbers.
+        SendMessageW(control(id), BM_SETCHECK, WPARAM(static_cast<int>(s.StarFormat)), 0);
         break;
     case Element::TmpDrive:
     case Element::TmpDir:

@@ -9,7 +9,7 @@ namespace {
 
 using desk::Element;
 
-const std::string kRunning = "&Arr\xC3\xAAt";
+const std::string kRunning = "&Arrêt";
 const std::string kStopped = "&Marche";
 const std::string kWaiting = "En Attente";
 const std::string kStoppedByHand = " &Marche ";
@@ -164,14 +164,10 @@ TEST_F(AutomaticMode, AnUnreadableResultsFolderIsReportedOnceAndAgainWhenItIsBac
 {
     m.desk().fonctionautoClicked();
     m.desk().timerTicked();
-    m.fs.failListing(R"(D:\Res)",
-        "lecture du dossier refus\xC3\xA9"
-        "e");
+    m.fs.failListing(R"(D:\Res)", "lecture du dossier refusée");
 
     m.desk().timerTicked();
-    EXPECT_EQ(m.value(Element::statusLine),
-        "D:\\Res : lecture du dossier refus\xC3\xA9"
-        "e");
+    EXPECT_EQ(m.value(Element::statusLine), "D:\\Res : lecture du dossier refusée");
     EXPECT_TRUE(m.desk().automaticModeRunning());
     EXPECT_TRUE(m.s().Timer1.enabled);
 
@@ -217,30 +213,26 @@ TEST_P(ManualConversionWithoutReport, SaysSoAndTheProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManualConversionWithoutReport,
     ::testing::Values(NoReportCase { "ResultsFolderOnly", [](MemoryDesk&) {},
-                          R"(D:\Res\ : aucun fichier de r)"
-                          "\xC3\xA9"
-                          "sultats choisi dans ce dossier" },
+                          R"(D:\Res\ : aucun fichier de résultats choisi dans ce dossier)" },
         NoReportCase { "ResultsFolderOpenedSinceTheClick",
             [](MemoryDesk& m) {
                 m.clickFile(Element::Fichier2, "R12.cl");
                 m.open(Element::Repertoire2, R"(D:\Res\old)");
             },
-            R"(D:\Res\old\ : aucun fichier de r)"
-            "\xC3\xA9"
-            "sultats choisi dans ce dossier" },
+            R"(D:\Res\old\ : aucun fichier de résultats choisi dans ce dossier)" },
         NoReportCase { "ReportRemovedSinceTheClick",
             [](MemoryDesk& m) {
                 m.clickFile(Element::Fichier2, "R12.cl");
                 m.fs.remove(R"(D:\Res\R12.cl)");
             },
-            "R12.cl : fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)" },
+            "R12.cl : fichier de résultats introuvable (déplacé ou supprimé)" },
         NoReportCase { "ReportReplacedByAFolder",
             [](MemoryDesk& m) {
                 m.clickFile(Element::Fichier2, "R12.cl");
                 m.fs.remove(R"(D:\Res\R12.cl)");
                 m.fs.addFolder(R"(D:\Res\R12.cl)");
             },
-            "R12.cl : aucun fichier de r\xC3\xA9sultats choisi dans ce dossier" }),
+            "R12.cl : aucun fichier de résultats choisi dans ce dossier" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ManualConversionFirstStart, WithNoReportEverChosenSaysSo)
@@ -251,7 +243,7 @@ TEST(ManualConversionFirstStart, WithNoReportEverChosenSaysSo)
 
     m.desk().cllifClicked();
 
-    EXPECT_EQ(m.value(Element::statusLine), "aucun fichier de r\xC3\xA9sultats choisi");
+    EXPECT_EQ(m.value(Element::statusLine), "aucun fichier de résultats choisi");
     EXPECT_EQ(m.value(Element::fonctionauto), kStoppedByHand);
 }
 
@@ -442,7 +434,7 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
     const std::deque<std::string>& lines = m.desk().state().journal;
     std::size_t said = 0;
     for (const std::string& line : lines)
-        said += line.find("journal du jour non enregistr\xC3\xA9 : disque plein") != std::string::npos;
+        said += line.find("journal du jour non enregistré : disque plein") != std::string::npos;
     EXPECT_EQ(said, 1u);
     EXPECT_EQ(m.view.journalLinesTold, lines.size()) << "the notice came with the line that failed";
     EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl,R14.cl") << "every report had its turn";
@@ -450,7 +442,7 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
 
 TEST_F(Journal, TheCountsOfTheReturnFilesStartAtNothing)
 {
-    EXPECT_EQ(m.value(Element::returnCounts), "0 course, 0 athl\xC3\xA8te");
+    EXPECT_EQ(m.value(Element::returnCounts), "0 course, 0 athlète");
 }
 
 TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)
@@ -467,7 +459,7 @@ TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)
             progress += word + " ";
     }
     EXPECT_EQ(progress, "progress:0/3 progress:1/3 progress:2/3 ");
-    EXPECT_EQ(m.view.history(Element::statusLine).front(), "0 / 3 \xE2\x80\xA6");
+    EXPECT_EQ(m.view.history(Element::statusLine).front(), "0 / 3 …");
 }
 
 TEST_F(Journal, NoProgressForASingleReportOrWhenTurnedOff)

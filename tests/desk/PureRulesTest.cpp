@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOrder,
         OrderCase { "UnderscoreBeforeLetters", "_x.cl", "a.cl", true },
         OrderCase { "UnderscoreBeforeUpperLetters", "_x.cl", "A.cl", true },
         // bytes past ASCII compare unsigned, after every ASCII letter
-        OrderCase { "AccentAfterAscii", "z.cl", "\xC3\xA9.cl", true }),
+        OrderCase { "AccentAfterAscii", "z.cl", "é.cl", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NameOrderSort, ListsSortAsTheFileListsShowThem)
@@ -145,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, PathLabel,
         // three characters make a root only as a drive root does; a share never is one
         LabelCase {
             "ShareFolder", win, Rule::FullFileName, R"(\\srv\meet)", "R12.cl", R"(\\srv\meet\R12.cl)" },
-        LabelCase {
-            "AccentedFolder", win, Rule::FullFileName, "D:\\R\xC3\xA9s", "R12.cl", "D:\\R\xC3\xA9s\\R12.cl" },
+        LabelCase { "AccentedFolder", win, Rule::FullFileName, "D:\\Rés", "R12.cl", "D:\\Rés\\R12.cl" },
         LabelCase { "PosixClick", posix, Rule::FullFileName, "/srv/res", "R12.cl", "/srv/res/R12.cl" },
         LabelCase { "PosixClickAtRoot", posix, Rule::FullFileName, "/", "R12.cl", "/R12.cl" },
         LabelCase { "PosixShortFolderIsNoRoot", posix, Rule::FullFileName, "/ab", "R12.cl", "/ab/R12.cl" },

@@ -8,8 +8,8 @@ namespace {
 
 using desk::Element;
 
-const std::string kLumiscope = "StartList pour Cam\xC3\xA9ra Lumiscope";
-const std::string kStar = " StartList pour Cam\xC3\xA9ra LMC STAR";
+const std::string kLumiscope = "StartList pour Caméra Lumiscope";
+const std::string kStar = " StartList pour Caméra LMC STAR";
 const std::string kSettingsFile = R"(C:\Prog\TmpVexar\TempDir.ini)";
 
 // The five folders of the settings examples on C:, the process's current folder C:\Start,
@@ -143,8 +143,8 @@ TEST_F(StartUp, ALineWithTwoFieldsSetsTheStartListChainOnlyAndSaysWhy)
         EXPECT_EQ(m.value(e), R"(C:\Start)") << desk::elementName(e);
     EXPECT_EQ(m.value(Element::Fcsv), "");
     EXPECT_EQ(m.value(Element::StarFormat), "0");
-    EXPECT_EQ(m.value(Element::statusLine),
-        kSettingsFile + " : ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 2");
+    EXPECT_EQ(
+        m.value(Element::statusLine), kSettingsFile + " : ligne 1 : la ligne s'arrête avant le champ 2");
 }
 
 TEST_F(StartUp, OfTwoValidLinesTheSecondWins)
@@ -176,7 +176,7 @@ TEST_F(StartUp, AMissingFolderIsReportedAndKeptForTheNextStartTheOthersAreRestor
     EXPECT_EQ(m.value(Element::TmpDir), R"(C:\E)");
     EXPECT_EQ(m.value(Element::StarFormat), "1");
     EXPECT_EQ(m.value(Element::statusLine),
-        kSettingsFile + " : ligne 1 : champ 3 : le dossier \xC2\xAB C:\\Gone \xC2\xBB est introuvable");
+        kSettingsFile + " : ligne 1 : champ 3 : le dossier « C:\\Gone » est introuvable");
 
     // The folder may come back (a share that was down): the exit keeps its text.
     m.desk().cmdCancelClicked();
@@ -198,8 +198,7 @@ TEST_F(StartUp, AFolderChosenInPlaceOfAMissingOneIsTheOneWritten)
 
 TEST_F(StartUp, AnUnreadableSettingsFileIsReportedAndTheWindowOpensAllTheSame)
 {
-    m.fs.settingsReadError = "lecture refus\xC3\xA9"
-                             "e";
+    m.fs.settingsReadError = "lecture refusée";
 
     m.startUp();
 
@@ -369,7 +368,7 @@ TEST_P(ExitRefused, KeepsTheWindowOnceWithTheReasonThenEndsUnsaved)
     leave(m.desk(), c.first);
     EXPECT_EQ(m.view.endStatus, -1) << "the window stays open";
     EXPECT_EQ(m.value(Element::statusLine),
-        std::string("TempDir.ini : dossier TmpVexar en lecture seule \xE2\x80\x94 ") + c.again
+        std::string("TempDir.ini : dossier TmpVexar en lecture seule — ") + c.again
             + " de nouveau pour quitter sans les enregistrer");
 
     leave(m.desk(), c.second);
@@ -429,7 +428,7 @@ TEST_F(Exit, AfterARefusedExitTheTimerIsOffAndTheSwitchStopsTheMode)
     m.desk().cmdCancelClicked();
     EXPECT_EQ(m.value(Element::Timer1), "off/4000");
     EXPECT_TRUE(m.desk().automaticModeRunning());
-    EXPECT_EQ(m.value(Element::fonctionauto), "&Arr\xC3\xAAt");
+    EXPECT_EQ(m.value(Element::fonctionauto), "&Arrêt");
 
     m.desk().fonctionautoClicked();
 
@@ -504,7 +503,7 @@ TEST_F(StartUp, StartUpShowsTheResultsTabWithItsCaptionsAndTheStartListPageOut)
     const desk::DeskState& s = m.desk().state();
     ASSERT_EQ(s.tabs.size(), 2u);
     EXPECT_EQ(s.tabs[0].caption, "Fichier VEXAR -> SORVANE 2024");
-    EXPECT_EQ(s.tabs[1].caption, "Liste *.evt -> Cam\xC3\xA9ra");
+    EXPECT_EQ(s.tabs[1].caption, "Liste *.evt -> Caméra");
     EXPECT_EQ(s.tbsOptions, 0);
     EXPECT_EQ(s.picOptions[1].left, 0);
     EXPECT_EQ(s.picOptions[0].left, -20000);

@@ -1,6 +1,7 @@
-// The system's file system as the desk sees it: the volumes of a system without drive letters,
-// the listing of a real folder, the folders it opens and the files it deletes.
-#include "desk/SystemFileSystem.h"
+// This system's file system as the desk sees it (POSIX on Linux, Windows under Wine): the volumes
+// of a system without drive letters, the listing of a real folder, the folders it opens and the
+// files it deletes.
+#include "platform/SystemFileSystem.h"
 
 #include "desk/DayJournal.h"
 #include "support/ScratchFolder.h"
@@ -25,6 +26,10 @@ namespace {
 
 using testsupport::ScratchFolder;
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+using posix::volumeAmong;
+using posix::volumesFromMountInfo;
 
 // ---- the volumes of /proc/self/mountinfo --------------------------------------------------------
 
@@ -123,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, VolumeAmong,
         VolumeCase { "OuterOfNestedVolume", "/media/usb/other", "/media/usb" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+#endif
+
 // ---- a real folder --------------------------------------------------------------------------------
 
 class SystemFolders : public ::testing::Test {
@@ -153,7 +160,7 @@ protected:
 
     ScratchFolder m_dir { "deskfs" };
     const char m_sep = text::PathStyle::native().separator;
-    SystemFileSystem m_fs { settings::SettingsPlaces {} };
+    platform::SystemFileSystem m_fs { settings::SettingsPlaces {} };
 };
 
 TEST_F(SystemFolders, ListsTheRegularFilesMatchingThePatternInAnyCase)
@@ -304,9 +311,7 @@ TEST_F(SystemFolders, AFileThatCannotBeDeletedSaysWhy)
     put("Res/LSTRRSLT.txt", 1);
     fs::permissions(m_dir / "Res", fs::perms::owner_write, fs::perm_options::remove);
 
-    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRRSLT.txt"),
-        "suppression refus\xC3\xA9"
-        "e");
+    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRRSLT.txt"), "suppression refusée");
     EXPECT_TRUE(fs::exists(m_dir / "Res" / "LSTRRSLT.txt"));
 }
 
@@ -486,7 +491,7 @@ TEST(ReportsHeldForWriting, AReportAnotherProcessHoldsOpenForWritingIsBeingWritt
     testsupport::ScratchFolder scratch("lease");
     const fs::path report = scratch.root() / "12F1JUM.cl";
     std::ofstream(report, std::ios::binary) << "half";
-    SystemFileSystem system(settings::SettingsPlaces {});
+    platform::SystemFileSystem system(settings::SettingsPlaces {});
     const std::string path = report.string();
     ASSERT_FALSE(system.isBeingWritten(path)) << "no writer yet";
 
@@ -530,7 +535,7 @@ TEST(FolderNews, AReportRenamedInOrClosedByItsWriterIsNews)
     testsupport::ScratchFolder scratch("news");
     fs::create_directories(scratch.root() / "res");
     fs::create_directories(scratch.root() / "elsewhere");
-    SystemFileSystem system(settings::SettingsPlaces {});
+    platform::SystemFileSystem system(settings::SettingsPlaces {});
     ASSERT_GE(system.folderNewsHandle(), 0);
     system.watchFolder((scratch.root() / "res").string());
 

@@ -2,11 +2,11 @@
 // keys and ticks reach the desk and the desk's changes reach the controls.
 #include "win32/frmOptions.h"
 
+#include "platform/windows/Wide.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "support/ScratchFolder.h"
 #include "win32/ControlTable.h"
-#include "win32/Wide.h"
 #include "win32/WindowLook.h"
-#include "win32/WindowsFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -671,7 +671,7 @@ TEST_F(MainWindow, TheSecondTabBringsTheStartListPageInAndItsElementsReachTheDes
     EXPECT_EQ(textOf(element("StyleCamera")), L" StartList pour Cam\u00e9ra LMC STAR");
     SendMessageW(element("StarFormat"), BM_CLICK, 0, 0);
     pump();
-    EXPECT_EQ(window->desk().state().StarFormat, 0);
+    EXPECT_EQ(window->desk().state().StarFormat, desk::CheckState::Unticked);
     EXPECT_EQ(SendMessageW(element("StarFormat"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 
     // Back to the first tab: the results page comes in again, the camera box goes.

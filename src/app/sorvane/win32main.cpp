@@ -1,9 +1,9 @@
 // The desktop program on Windows: the main window over the system's file system. Besides
 // --help and --version it takes no argument.
 #include "SorvaneArguments.h"
+#include "platform/windows/Wide.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "win32/ProgramArguments.h"
-#include "win32/Wide.h"
-#include "win32/WindowsFileSystem.h"
 #include "win32/frmOptions.h"
 
 #include <windows.h>

@@ -14,7 +14,7 @@ namespace vexar::win32 {
 /// drive, the W functions throughout. Paths are UTF-8 at the desk's side, UTF-16 at the
 /// system's. Hidden and system files and folders are not listed, as the standard lists of
 /// the system do not list them; they can still be opened by their path.
-class WindowsFileSystem final : public desk::DeskFileSystem {
+class WindowsFileSystem : public desk::DeskFileSystem {
 public:
     /// Where the settings file lives: beside the program (TmpVexar\TempDir.ini), or in the
     /// per-user folder %APPDATA%\vexar-sorvane when the program is installed in a system
@@ -78,8 +78,5 @@ private:
     std::unique_ptr<FolderWatcher> m_watcher;
     std::function<void()> m_newsReady;
 };
-
-/// The system's reason for a failure, in French.
-std::string frenchReason(unsigned long errorCode);
 
 } // namespace vexar::win32

@@ -1,10 +1,11 @@
-#include "win32/WindowsFileSystem.h"
+#include "platform/windows/WindowsFileSystem.h"
 
 #include "desk/DayJournal.h"
+#include "platform/windows/Wide.h"
 #include "settings/SettingsLine.h"
 #include "text/Encoding.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
-#include "win32/Wide.h"
 
 #include <cwctype>
 #include <mutex>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8Mark = "﻿";
 
 std::wstring fullPathOf(const std::wstring& path)
 {
@@ -94,7 +95,7 @@ template <typename Visit> std::string forEachEntry(const std::string& folder, bo
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES)
             return {};
-        return folder + " : " + frenchReason(error);
+        return text::folderReason(text::windowsError(error));
     }
     do {
         if (!isDotEntry(found.cFileName))
@@ -136,36 +137,6 @@ bool fitsWindows1252(const std::string& utf8)
 }
 
 } // namespace
-
-std::string frenchReason(unsigned long errorCode)
-{
-    switch (errorCode) {
-    case ERROR_FILE_NOT_FOUND:
-        return "fichier introuvable";
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_DIRECTORY:
-        return "dossier introuvable";
-    case ERROR_ACCESS_DENIED:
-        return "acc\xC3\xA8s refus\xC3\xA9";
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return "fichier utilis\xC3\xA9 par un autre programme";
-    case ERROR_NOT_READY:
-        return "lecteur non pr\xC3\xAAt";
-    case ERROR_INVALID_DRIVE:
-        return "lecteur introuvable";
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_NETNAME_DELETED:
-        return "chemin r\xC3\xA9seau introuvable";
-    case ERROR_WRITE_PROTECT:
-        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9"
-               "criture";
-    default:
-        return "erreur syst\xC3\xA8me " + std::to_string(errorCode);
-    }
-}
 
 WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places)
     : m_places(std::move(places))
@@ -224,23 +195,23 @@ std::string WindowsFileSystem::openFolder(const std::string& folder, std::string
 {
     error.clear();
     if (folder.empty() || folder.find('\0') != std::string::npos) {
-        error = "dossier vide ou invalide";
+        error = "aucun dossier";
         return {};
     }
     // "d:" alone opens the drive's current folder, as the system keeps one per drive.
     const std::wstring full = fullPathOf(wideFromUtf8(folder));
     if (full.empty()) {
-        error = folder + " : " + frenchReason(GetLastError());
+        error = text::folderReason(text::windowsError(GetLastError()));
         return {};
     }
     const std::wstring shown = pickerForm(longPathOf(full));
     const DWORD attributes = GetFileAttributesW(shown.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        error = utf8FromWide(shown) + " : " + frenchReason(GetLastError());
+        error = text::folderReason(text::windowsError(GetLastError()));
         return {};
     }
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        error = utf8FromWide(shown) + " : ce n'est pas un dossier";
+        error = "ce n'est pas un dossier";
         return {};
     }
     const std::string result = utf8FromWide(shown);
@@ -321,7 +292,7 @@ std::string WindowsFileSystem::removeFile(const std::string& path)
 {
     if (DeleteFileW(wideFromUtf8(path).c_str()))
         return {};
-    return path + " : " + frenchReason(GetLastError());
+    return text::removalReason(text::windowsError(GetLastError()));
 }
 
 std::string WindowsFileSystem::timeOfDay()
@@ -393,8 +364,8 @@ settings::SettingsFileWrite WindowsFileSystem::writeSettings(const settings::Fol
         }
         reasons += (reasons.empty() ? "" : " ; ") + text::utf8FromPath(file) + " : " + reason;
     }
-    result.error = "r\xC3\xA9glages non enregistr\xC3\xA9s : "
-        + (reasons.empty() ? std::string("aucun dossier pour les r\xC3\xA9glages") : reasons);
+    result.error = "réglages non enregistrés : "
+        + (reasons.empty() ? std::string("aucun dossier pour les réglages") : reasons);
     return result;
 }
 
@@ -457,7 +428,10 @@ private:
         for (;;) {
             const HANDLE waits[] = { m_stop, m_io };
             if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
-                CancelIo(m_folder);
+                // The first request was made by the thread that started the watch: CancelIo
+                // would cancel only this thread's, and the wait below would last until the
+                // folder next changed (an exit that hangs while the results folder is quiet).
+                CancelIoEx(m_folder, &m_overlapped);
                 DWORD ignored = 0;
                 GetOverlappedResult(m_folder, &m_overlapped, &ignored, TRUE);
                 return;

@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-namespace vexar::desk {
+namespace vexar::posix {
 
-/// The machine's own file system through the standard library: folders, files, the volumes
-/// of a system without drive letters, and the settings file in the places given. A window on
-/// another system overrides what differs there (drive letters, the time of day's form).
-class SystemFileSystem : public DeskFileSystem {
+/// The desk's file system on Linux and other POSIX systems: folders, files, the volumes of a
+/// system without drive letters (the mounted ones), the folder's news from inotify, and the
+/// settings file in the places given. The Windows one is win32::WindowsFileSystem.
+class PosixFileSystem : public desk::DeskFileSystem {
 public:
-    explicit SystemFileSystem(settings::SettingsPlaces settingsPlaces);
-    ~SystemFileSystem() override;
-    SystemFileSystem(const SystemFileSystem&) = delete;
-    SystemFileSystem& operator=(const SystemFileSystem&) = delete;
+    explicit PosixFileSystem(settings::SettingsPlaces settingsPlaces);
+    ~PosixFileSystem() override;
+    PosixFileSystem(const PosixFileSystem&) = delete;
+    PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
     text::PathStyle style() const override;
     std::string currentFolder() override;
@@ -79,4 +79,4 @@ std::vector<std::string> volumesFromMountInfo(
 /// ("/work" holds "/work/a", not "/workshop"); "/" when none does.
 std::string volumeAmong(const std::vector<std::string>& roots, const std::string& folder);
 
-} // namespace vexar::desk
+} // namespace vexar::posix
