@@ -90,6 +90,14 @@ constexpr ElementDescription kStartListElements[] = {
     { "Label3",  K::Label, "", 12240, 0,   1335, 375,  W, B, -1, true, false, "Liste Fichier Tmp", "", {} },
     { "TempLif", K::List,  "", 11280, 480, 3135, 3765, W, B, -1, true, false, "", "", {} },
 };
+
+// The button only puts the window away again: the folder is taken as it stands.
+constexpr ElementDescription kTemporaryFolderElements[] = {
+    { "TmpDrive",  K::DriveList,  "", 120,  120,  1455, 315,  W, B,   0,  true, false, "", "", E::TmpDrive },
+    { "TmpDir",    K::FolderList, "", 1680, 120,  2415, 1890, W, B,   1,  true, false, "", "", E::TmpDir },
+    { "TempName",  K::Label,      "", 120,  2400, 4335, 495,  W, B,   -1, true, false, "", "", E::TempName },
+    { "TmpValide", K::Button,     "", 600,  3120, 3375, 375,  W, Btn, 2,  true, false, "&Validation", "", {} },
+};
 // clang-format on
 
 } // namespace
@@ -149,6 +157,13 @@ const WindowDescription& mainWindow()
 {
     static constexpr WindowDescription kWindow { "frmOptions",
         "Programme de Conversion Vexar -> Sorvane 2024", 7710, 9615, kMainElements, kMainTabs, kMainPages };
+    return kWindow;
+}
+
+const WindowDescription& temporaryFolderWindow()
+{
+    static constexpr WindowDescription kWindow { "Form2", "Sauvegarde Fichier StarlistTemp", 4785, 3900,
+        kTemporaryFolderElements, {}, {} };
     return kWindow;
 }
 

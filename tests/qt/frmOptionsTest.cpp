@@ -2,6 +2,7 @@
 #include "qt/DriveList.h"
 #include "qt/FileList.h"
 #include "qt/FolderList.h"
+#include "qt/Form2.h"
 #include "qt/WindowLook.h"
 #include "settings/SettingsLine.h"
 
@@ -452,6 +453,27 @@ TEST_F(MainWindowTest, ElementsSitWhereTheDescriptionPutsThem)
             }
         }
     }
+}
+
+TEST_F(MainWindowTest, TheTemporaryFolderWindowIsBuiltFromItsDescriptionAndStaysHidden)
+{
+    const desk::WindowDescription& described = desk::temporaryFolderWindow();
+    frmOptions& w = open();
+    Form2* form = w.form2();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(
+        form->windowTitle(), QString::fromUtf8(described.title.data(), qsizetype(described.title.size())));
+    EXPECT_EQ(form->size(), QSize(pixels(described.clientWidth), pixels(described.clientHeight)));
+    for (const desk::ElementDescription& row : described.elements) {
+        const QWidget* e
+            = form->findChild<QWidget*>(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
+        ASSERT_NE(e, nullptr) << row.name;
+        EXPECT_EQ(e->geometry(), twips(row.left, row.top, row.width, row.height)) << row.name;
+    }
+    EXPECT_EQ(form->TmpValide->text(), QStringLiteral("&Validation"));
+    EXPECT_EQ(form->TempName->text().toStdString(), w.desk().state().TempName)
+        << "the label shows the temporary folder";
 }
 
 TEST_F(MainWindowTest, WindowIsBlackWithWhiteText)
