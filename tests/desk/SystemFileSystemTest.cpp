@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -132,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Folders, VolumeAmong,
 
 // ---- a real folder --------------------------------------------------------------------------------
 
+#ifdef _WIN32
+bool hiddenBySystem(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+}
+#endif
+
 class SystemFolders : public ::testing::Test {
 protected:
     void SetUp() override
@@ -172,8 +182,12 @@ TEST_F(SystemFolders, ListsTheRegularFilesMatchingThePatternInAnyCase)
 
     EXPECT_EQ(listing.error, "");
 #ifdef _WIN32
-    // Windows hides a file by an attribute, not by a leading dot.
-    EXPECT_EQ(sortedNames(listing), (std::vector<std::string> { ".R1.cl", "B.CL", "a.cl", "c.Cl" }));
+    // Windows hides a file by an attribute, not by a leading dot (Wine gives the attribute to
+    // names with a leading dot).
+    std::vector<std::string> expected { "B.CL", "a.cl", "c.Cl" };
+    if (!hiddenBySystem(m_dir / "Res" / ".R1.cl"))
+        expected.insert(expected.begin(), ".R1.cl");
+    EXPECT_EQ(sortedNames(listing), expected);
 #else
     EXPECT_EQ(sortedNames(listing), (std::vector<std::string> { "B.CL", "a.cl", "c.Cl" }));
 #endif
@@ -225,7 +239,10 @@ TEST_F(SystemFolders, ListsTheSubfoldersAndNoFile)
 
     EXPECT_EQ(listing.error, "");
 #ifdef _WIN32
-    EXPECT_EQ(listing.names, (std::vector<std::string> { ".hiddenFolder", "folder.cl", "old" }));
+    std::vector<std::string> expected { "folder.cl", "old" };
+    if (!hiddenBySystem(m_dir / "Res" / ".hiddenFolder"))
+        expected.insert(expected.begin(), ".hiddenFolder");
+    EXPECT_EQ(listing.names, expected);
 #else
     EXPECT_EQ(listing.names, (std::vector<std::string> { "folder.cl", "old" }));
 #endif

@@ -204,7 +204,7 @@ TEST(WindowsFileSystemFiles, AreFoundAndRemoved)
     EXPECT_FALSE(system.isFile(scratch.text()));
     EXPECT_EQ(system.removeFile(file), "");
     EXPECT_FALSE(system.isFile(file));
-    EXPECT_NE(system.removeFile(file).find("introuvable"), std::string::npos);
+    EXPECT_EQ(system.removeFile(file), "") << "a file that is not there is no failure";
 }
 
 TEST(WindowsFileSystemFiles, AreBeingWrittenWhileAProgramHoldsThemOpenForWriting)

@@ -292,7 +292,10 @@ std::string WindowsFileSystem::removeFile(const std::string& path)
 {
     if (DeleteFileW(wideFromUtf8(path).c_str()))
         return {};
-    return text::removalReason(text::windowsError(GetLastError()));
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return {}; // nothing is left to delete
+    return text::removalReason(text::windowsError(error));
 }
 
 std::string WindowsFileSystem::timeOfDay()
