@@ -318,9 +318,10 @@ HWND frmOptions::buildControl(const ElementDescription& row)
         return nullptr;
     m_controls[mainId(row.name)] = made;
 
-    if (row.kind == ElementKind::CheckBox) {
-        // A themed check box draws its caption in the theme's colour, unreadable on black:
-        // the classic drawing takes the window's colours.
+    if (row.kind == ElementKind::CheckBox || row.kind == ElementKind::DriveList) {
+        // A themed check box draws its caption in the theme's colour, unreadable on black, and
+        // a themed drive list its chosen drive on white: the classic drawing takes the
+        // window's colours.
         SetWindowTheme(made, L"", L"");
     }
     if (row.kind == ElementKind::Frame)
