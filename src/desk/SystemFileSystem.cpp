@@ -99,8 +99,9 @@ bool writableByUser(const std::string& folder)
 
 } // namespace
 
-SystemFileSystem::SystemFileSystem(settings::SettingsPlaces settingsPlaces)
+SystemFileSystem::SystemFileSystem(settings::SettingsPlaces settingsPlaces, ProgramPlace place)
     : m_settingsPlaces(std::move(settingsPlaces))
+    , m_place(std::move(place))
 {
 }
 
@@ -464,6 +465,21 @@ std::string SystemFileSystem::copiesFolder()
 std::string SystemFileSystem::appendJournal(const std::string& line)
 {
     return appendToDayJournal(m_settingsPlaces, line);
+}
+
+std::string SystemFileSystem::dayJournalFile()
+{
+    return text::utf8FromPath(desk::dayJournalFile(m_settingsPlaces));
+}
+
+std::string SystemFileSystem::makeFolder(const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path path = text::pathFromUtf8(folder);
+    fs::create_directories(path, ec);
+    if (std::error_code isFolder; !fs::is_directory(path, isFolder))
+        return folder + " : " + (ec ? text::systemReason(ec) : std::string("ce n'est pas un dossier"));
+    return {};
 }
 
 settings::SettingsFileRead SystemFileSystem::readSettings()

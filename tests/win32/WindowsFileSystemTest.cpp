@@ -250,7 +250,9 @@ TEST(WindowsFileSystemJournal, AddsEachLineToTheDaysFileBesideTheSettings)
     EXPECT_EQ(system.appendJournal("10:15:01  R\xC3\xA9sultats : dossier de nouveau lisible"), "");
     const fs::path journal = scratch / "prog" / "TmpVexar" / name;
     EXPECT_EQ(ScratchFolder::read(journal),
+        "\xEF\xBB\xBF"
         "10:15:00  Course1.cl converti\r\n10:15:01  R\xC3\xA9sultats : dossier de nouveau lisible\r\n");
+    EXPECT_EQ(system.dayJournalFile(), text::utf8FromPath(journal));
     EXPECT_FALSE(fs::exists(scratch / "user")) << "the program's folder took it";
 }
 
