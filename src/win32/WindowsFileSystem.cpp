@@ -3,6 +3,7 @@
 #include "desk/DayJournal.h"
 #include "settings/SettingsLine.h"
 #include "text/Encoding.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 #include "win32/Wide.h"
 
@@ -491,7 +492,9 @@ private:
         for (;;) {
             const HANDLE waits[] = { m_stop, m_io };
             if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
-                CancelIo(m_folder);
+                // The first read was asked on the thread that made the watcher: CancelIo would
+                // leave it pending, and the wait below would never end.
+                CancelIoEx(m_folder, &m_overlapped);
                 DWORD ignored = 0;
                 GetOverlappedResult(m_folder, &m_overlapped, &ignored, TRUE);
                 return;
