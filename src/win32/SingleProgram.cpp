@@ -62,15 +62,35 @@ bool SingleProgram::bringToFront(const wchar_t* windowClass, std::chrono::millis
         while (window && !IsWindowVisible(window))
             window = FindWindowExW(nullptr, window, windowClass, nullptr);
         if (window) {
-            if (IsIconic(window))
-                ShowWindow(window, SW_RESTORE);
-            SetForegroundWindow(window);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            AllowSetForegroundWindow(process);
+            DWORD_PTR answer = 0;
+            if (!SendMessageTimeoutW(
+                    window, toFrontMessage(), 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000, &answer)) {
+                // A window that does not answer is still brought forward as far as this program may.
+                comeToFront(window);
+            }
             return true;
         }
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+UINT SingleProgram::toFrontMessage()
+{
+    static const UINT message = RegisterWindowMessageW(L"VexarSorvane.toFront");
+    return message;
+}
+
+void SingleProgram::comeToFront(HWND window)
+{
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(window);
 }
 
 } // namespace vexar::win32

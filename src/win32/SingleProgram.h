@@ -28,7 +28,13 @@ public:
     static std::wstring userMutexName();
     /// Brings the shown window of this class to the front, restored if it was minimised; waits
     /// for it while the other program starts, up to the patience given. False when none came.
+    /// The window is asked to come forward itself (toFrontMessage), and allowed to: a program
+    /// may take the front only from the one the operator just started.
     static bool bringToFront(const wchar_t* windowClass, std::chrono::milliseconds patience);
+    /// The message that asks the running window to come to the front, restored.
+    static UINT toFrontMessage();
+    /// What the running window does on that message.
+    static void comeToFront(HWND window);
 
 private:
     HANDLE m_mutex = nullptr;

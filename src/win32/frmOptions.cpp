@@ -1,6 +1,7 @@
 #include "win32/frmOptions.h"
 
 #include "startlist/StartListConversion.h"
+#include "win32/SingleProgram.h"
 #include "win32/Wide.h"
 #include "win32/WindowLook.h"
 #include "win32/WindowsFileSystem.h"
@@ -613,6 +614,11 @@ LRESULT CALLBACK frmOptions::pageProc(HWND page, UINT message, WPARAM wParam, LP
 
 LRESULT frmOptions::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A second start of the program asks this window to the front, then ends.
+    if (message == SingleProgram::toFrontMessage() && message != 0) {
+        SingleProgram::comeToFront(m_hwnd);
+        return 1;
+    }
     switch (message) {
     case WM_COMMAND:
         command(LOWORD(wParam), HIWORD(wParam));
