@@ -278,6 +278,28 @@ TEST(WindowsFileSystemSettings, LiveBesideAProgramCopiedByHandAndPerUserWhenInst
     }
 }
 
+// The installer leaves its mark beside the program, wherever it was installed: the program is
+// then an installed one, which starts in the documents and keeps its files per user.
+TEST(WindowsFileSystemSettings, AProgramBesideItsInstallersMarkIsAnInstalledOne)
+{
+    ScratchFolder scratch("win32-fs");
+    fs::create_directories(scratch / "D-Apps" / "Vexar");
+    const std::wstring folder = (scratch / "D-Apps" / "Vexar").wstring();
+    EXPECT_FALSE(WindowsFileSystem::installedIn(folder)) << "copied by hand";
+    EXPECT_FALSE(WindowsFileSystem::placesFor(folder).programFolder.empty());
+
+    std::ofstream(scratch / "D-Apps" / "Vexar" / "vexar-sorvane.installed") << "x";
+    EXPECT_TRUE(WindowsFileSystem::installedIn(folder));
+    EXPECT_TRUE(WindowsFileSystem::placesFor(folder).programFolder.empty()) << "settings per user only";
+
+    // The running program, copied by hand where the tests run, starts where it is started.
+    const desk::ProgramPlace running = WindowsFileSystem::runningProgram();
+    EXPECT_FALSE(running.installed);
+    EXPECT_FALSE(running.programFolder.empty());
+    EXPECT_NE(running.userFolder.find("\\vexar-sorvane\\TmpVexar"), std::string::npos) << running.userFolder;
+    EXPECT_FALSE(running.documentsFolder.empty());
+}
+
 settings::FolderSettings folders(const std::string& resultsFolder)
 {
     return { "C:\\evt", "C:\\cam", resultsFolder, "C:\\ret", "C:\\tmp", "1" };
