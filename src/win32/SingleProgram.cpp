@@ -67,7 +67,8 @@ bool SingleProgram::bringToFront(const wchar_t* windowClass, std::chrono::millis
             AllowSetForegroundWindow(process);
             DWORD_PTR answer = 0;
             if (!SendMessageTimeoutW(
-                    window, toFrontMessage(), 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000, &answer)) {
+                    window, toFrontMessage(), 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000, &answer)
+                || answer != 1) {
                 // A window that does not answer is still brought forward as far as this program may.
                 comeToFront(window);
             }

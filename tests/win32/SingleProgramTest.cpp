@@ -58,38 +58,63 @@ TEST(SingleProgram, TheNameIsTheUsersOwn)
     EXPECT_EQ(name, SingleProgram::userMutexName());
 }
 
-LRESULT CALLBACK plainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+int asked = 0;
+
+// The running program's window: it comes forward itself when asked.
+LRESULT CALLBACK runningWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == SingleProgram::toFrontMessage()) {
+        ++asked;
+        SingleProgram::comeToFront(window);
+        return 1;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A window of an earlier version, which does not know the message.
+LRESULT CALLBACK silentWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND makeWindow(const wchar_t* windowClass, WNDPROC procedure, const wchar_t* title, int at)
+{
+    WNDCLASSW kind {};
+    kind.lpfnWndProc = procedure;
+    kind.hInstance = GetModuleHandleW(nullptr);
+    kind.lpszClassName = windowClass;
+    RegisterClassW(&kind);
+    return CreateWindowExW(0, windowClass, title, WS_OVERLAPPEDWINDOW, at, at, 200, 100, nullptr, nullptr,
+        kind.hInstance, nullptr);
 }
 
 TEST(SingleProgram, BringsTheShownWindowOfItsClassToTheFrontRestored)
 {
     const wchar_t* windowClass = L"VexarSorvaneTest.running";
-    WNDCLASSW kind {};
-    kind.lpfnWndProc = &plainWindow;
-    kind.hInstance = GetModuleHandleW(nullptr);
-    kind.lpszClassName = windowClass;
-    RegisterClassW(&kind);
-    HWND running = CreateWindowExW(0, windowClass, L"running", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
-        nullptr, kind.hInstance, nullptr);
+    HWND running = makeWindow(windowClass, &runningWindow, L"running", 10);
     ASSERT_NE(running, nullptr);
-    HWND other = CreateWindowExW(0, windowClass, L"other", WS_OVERLAPPEDWINDOW, 30, 30, 200, 100, nullptr,
-        nullptr, kind.hInstance, nullptr);
+    HWND starting = makeWindow(windowClass, &runningWindow, L"starting", 30);
+    asked = 0;
 
     EXPECT_FALSE(SingleProgram::bringToFront(windowClass, 100ms)) << "a hidden window is still starting";
 
-    ShowWindow(other, SW_SHOWNORMAL);
     ShowWindow(running, SW_SHOWMINIMIZED);
-    // The window found is the first of its class in the order of windows: hide the other.
-    ShowWindow(other, SW_HIDE);
-    EXPECT_TRUE(SingleProgram::bringToFront(windowClass, 1s));
+    EXPECT_TRUE(SingleProgram::bringToFront(windowClass, 1s)) << "the shown one of the two";
+    EXPECT_EQ(asked, 1) << "the window is asked to come forward itself";
     EXPECT_FALSE(IsIconic(running)) << "restored";
     EXPECT_EQ(GetForegroundWindow(), running);
 
-    DestroyWindow(other);
-    DestroyWindow(running);
-    UnregisterClassW(windowClass, kind.hInstance);
+    // A window that does not answer is brought forward all the same.
+    const wchar_t* silentClass = L"VexarSorvaneTest.silent";
+    HWND silent = makeWindow(silentClass, &silentWindow, L"silent", 50);
+    ShowWindow(silent, SW_SHOWMINIMIZED);
+    EXPECT_TRUE(SingleProgram::bringToFront(silentClass, 1s));
+    EXPECT_FALSE(IsIconic(silent));
+
+    for (HWND made : { silent, starting, running })
+        DestroyWindow(made);
+    UnregisterClassW(windowClass, GetModuleHandleW(nullptr));
+    UnregisterClassW(silentClass, GetModuleHandleW(nullptr));
 }
 
 } // namespace
