@@ -1,10 +1,12 @@
 #include "desk/Desk.h"
 
 #include "desk/Messages.h"
+#include "desk/PathLabels.h"
 #include "settings/SettingsLine.h"
 #include "text/Counted.h"
 #include "text/Encoding.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace vexar::desk {
@@ -19,22 +21,41 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
     m_s.Fichier2.pattern = "*.cl";
     m_s.Filelif.pattern = std::string(results::kRaceReturnFileName);
 
-    // Every picker starts on the process's current folder, every drive list on its drive.
-    const std::string start = m_fs.currentFolder();
+    // A program copied by hand starts where it was started: every picker on the process's
+    // current folder. An installed one is started from its own folder, which its users share
+    // and may not write to: it starts in the user's documents, and its temporary start lists go
+    // to a folder of the user's own.
+    m_place = m_fs.programPlace();
+    const std::string current = m_fs.currentFolder();
+    if (!m_place.installed) {
+        startOn(current, current);
+        return;
+    }
+    std::string error;
+    m_installedStart
+        = m_place.documentsFolder.empty() ? std::string() : m_fs.openFolder(m_place.documentsFolder, error);
+    if (m_installedStart.empty())
+        m_installedStart = current;
+    m_installedTemporary = installedTemporaryFolder(m_installedStart);
+    startOn(m_installedStart, m_installedTemporary);
+}
+
+void Desk::startOn(const std::string& start, const std::string& temporary)
+{
     const std::vector<std::string> drives = m_fs.drives();
-    const std::string drive = m_fs.driveOf(start);
     for (Element d :
         { Element::Unite, Element::Drivecsv, Element::Unite2, Element::Drivelif, Element::TmpDrive }) {
+        const std::string& folder = d == Element::TmpDrive ? temporary : start;
         DriveList& list = this->drives(d);
         list.drives = drives;
-        list.drive = drive;
-        if (!drive.empty())
-            list.lastFolders[drive] = start;
+        list.drive = m_fs.driveOf(folder);
+        if (!list.drive.empty())
+            list.lastFolders[list.drive] = folder;
     }
     for (Element f :
         { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif, Element::TmpDir }) {
         FolderList& list = folders(f);
-        list.folder = start;
+        list.folder = f == Element::TmpDir ? temporary : start;
         readFolder(list);
     }
     for (Element f : { Element::Fichier, Element::Fichier2, Element::Filelif }) {
@@ -42,6 +63,30 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
         list.folder = start;
         readFiles(f, list, {});
     }
+}
+
+std::string Desk::installedTemporaryFolder(const std::string& start)
+{
+    if (m_place.userFolder.empty())
+        return start;
+    const std::string folder = m_style.join(m_place.userFolder, kUserTemporaryFolder);
+    std::string error;
+    const std::string opened
+        = m_fs.makeFolder(folder).empty() ? m_fs.openFolder(folder, error) : std::string();
+    return opened.empty() ? start : opened;
+}
+
+std::string Desk::storedFolder(const std::string& folder, bool temporary)
+{
+    if (!m_place.installed || !liesWithin(m_style, folder, m_place.programFolder))
+        return folder;
+    const std::string& replacement = temporary ? m_installedTemporary : m_installedStart;
+    if (replacement.empty() || liesWithin(m_style, replacement, m_place.programFolder))
+        return folder; // nowhere better to go
+    const std::pair<std::string, std::string> replaced { folder, replacement };
+    if (std::find(m_replacedFolders.begin(), m_replacedFolders.end(), replaced) == m_replacedFolders.end())
+        m_replacedFolders.push_back(replaced);
+    return replacement;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -229,6 +274,17 @@ void Desk::showCameraFormat()
         m_s.StarFormat = state;
         m_view.changed(Element::StarFormat);
     }
+}
+
+void Desk::journalDoubleClicked()
+{
+    const std::string file = m_fs.dayJournalFile();
+    if (file.empty()) {
+        showFailure("journal du jour", "aucun fichier encore aujourd'hui");
+        return;
+    }
+    if (const std::string error = m_view.openFile(file); !error.empty())
+        showFailure(file, error);
 }
 
 void Desk::starFormatClicked()

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vexar::desk {
@@ -108,6 +109,8 @@ public:
     static constexpr int kPeriodMs = 1000;
     /// The journal lines the window keeps; the day's journal file keeps them all.
     static constexpr std::size_t kJournalLines = 200;
+    /// The temporary folder of an installed program, in the user's folder beside the settings.
+    static constexpr std::string_view kUserTemporaryFolder = "listes-temporaires";
 
     Desk(DeskFileSystem& fileSystem, DeskView& view);
 
@@ -148,6 +151,9 @@ public:
     void cllifClicked();
     /// The camera-format check box clicked: ticked and not ticked in turn.
     void starFormatClicked();
+    /// A row of the journal double-clicked: the journal file of the day opens in the system's
+    /// program for text files.
+    void journalDoubleClicked();
 
     // The start-list conversion
     /// "Conv. evt -> csv": the view opens the start-list window.
@@ -198,6 +204,12 @@ private:
     /// Reads a file list's folder again; true when its names changed.
     bool readFiles(Element element, FileList& list, const std::string& keepSelected);
     void followFolder(Element driveList, const std::string& folder);
+
+    void startOn(const std::string& start, const std::string& temporary);
+    std::string installedTemporaryFolder(const std::string& start);
+    /// A folder of the settings as an installed program takes it: one inside the program's own
+    /// folder gives way to the folder the program starts on (the temporary one to the user's).
+    std::string storedFolder(const std::string& folder, bool temporary);
 
     void arrangePages();
     void showCameraFormat();
@@ -250,6 +262,13 @@ private:
     DeskView& m_view;
     text::PathStyle m_style;
     DeskState m_s;
+    ProgramPlace m_place;
+    /// Where an installed program starts: the pickers, and the temporary folder.
+    std::string m_installedStart;
+    std::string m_installedTemporary;
+    /// Folders of the settings that lay inside an installed program's folder, and what took
+    /// their place.
+    std::vector<std::pair<std::string, std::string>> m_replacedFolders;
     settings::SettingsReadOutcome m_settingsReading;
     settings::FolderSettings m_settingsAfterStartUp;
     bool m_running = false;

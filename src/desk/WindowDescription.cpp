@@ -65,7 +65,8 @@ constexpr ElementDescription kMainElements[] = {
     { "fonctionauto",  K::Button,     "",              5640,  7800,  1335,  375,   W, Btn, 15, true,  false, "&Marche", "Enclenche la Fonction Auto pour les *.cl et *.lif", E::fonctionauto },
     { "cmdCancel",     K::Button,     "",              120,   8040,  1335,  495,   W, Btn,  0, true,  false, "&Sortir", "Fermeture du Programme", {} },
     { "StarFormat",    K::CheckBox,   "",              1680,  8040,  3135,  615,   L, B,   14, false, false, "StartList pour Caméra Star", "", E::StarFormat },
-    { "Label1",        K::Label,      "",              5520,  8280,  1695,  495,   F, B,   -1, true,  false, "    Vexar Sorvane", "", {} },
+    // The footer fits its text on one line: in a box 1695 wide the caption wraps in today's fonts
+    { "Label1",        K::Label,      "",              5520,  8280,  0,     0,     F, B,   -1, true,  false, "    Vexar Sorvane", "", {} },
     // The journal, newest line first, under the layout's elements; the latest line alone
     // stays as the hidden status line
     { "journal",       K::Journal,    "",              120,   8880,  7470,  645,   W, B,   -1, true,  false, "", "Journal de la réunion : le plus récent en haut", E::journal },

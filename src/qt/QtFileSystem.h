@@ -25,6 +25,12 @@ public:
     /// never reach another's window.
     static settings::SettingsPlaces settingsPlacesFor(
         const QString& programFolder, const QString& userFolder);
+    /// Whether a program in this folder was installed: it lies in a system folder (/usr, /opt...).
+    static bool installedIn(const QString& programFolder);
+    /// The place of a program in this folder: installed or copied by hand, the user's folder
+    /// beside the per-user settings, and the user's documents (their home where there are none).
+    static desk::ProgramPlace programPlaceFor(
+        const QString& programFolder, const QString& userFolder, const QString& documents);
 };
 
 } // namespace vexar::qt

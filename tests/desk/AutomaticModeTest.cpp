@@ -2,6 +2,7 @@
 // conversion without a report and the reset of the return files, on a Windows machine held in
 // memory. Nothing here needs a conversion to succeed; those are in ConversionRunsTest.cpp.
 #include "MemoryDesk.h"
+#include "desk/Messages.h"
 #include "results/ReturnRecords.h"
 
 namespace vexar::desktest {
@@ -98,6 +99,30 @@ TEST_F(AutomaticMode, CaptionsAndWaitingTextsOfEveryChangeOfState)
 
     m.desk().fonctionautoClicked();
     shows(kRunning, "09:00:00", true, "start after a manual conversion");
+}
+
+// The start-list tab lies at hand during a meeting: a mode stopped by a start list is said once,
+// and a start list chosen while the mode is stopped says nothing.
+TEST_F(AutomaticMode, ChoosingAStartListStopsTheModeAndTheJournalSaysSo)
+{
+    m.desk().fonctionautoClicked();
+    m.desk().tabClicked(1);
+    m.view.clear();
+
+    m.clickFile(Element::Fichier, "C01.evt");
+
+    EXPECT_EQ(m.view.dump(), "Fichier NomFic Timer1 fonctionauto Heure statusLine");
+    EXPECT_EQ(m.value(Element::fonctionauto), kStopped);
+    EXPECT_FALSE(m.desk().automaticModeRunning());
+    EXPECT_EQ(m.value(Element::statusLine), desk::messages::kStoppedByStartList);
+    EXPECT_EQ(m.value(Element::statusLine), "Mode automatique arrêté : une liste de départ a été choisie");
+    ASSERT_FALSE(m.s().journal.empty());
+    EXPECT_EQ(m.s().journal.front(), "09:00:00  " + desk::messages::kStoppedByStartList);
+    EXPECT_EQ(m.fs.journalLines.back(), m.s().journal.front()) << "the day's file has it too";
+
+    const std::size_t lines = m.s().journal.size();
+    m.clickFile(Element::Fichier, "C01.evt");
+    EXPECT_EQ(m.s().journal.size(), lines) << "a start list chosen while stopped says nothing";
 }
 
 TEST_F(AutomaticMode, StartingSelectsTheFirstReportAndTheFirstTickConvertsTheReportsFoundStill)
@@ -438,6 +463,24 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
     EXPECT_EQ(said, 1u);
     EXPECT_EQ(m.view.journalLinesTold, lines.size()) << "the notice came with the line that failed";
     EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl,R14.cl") << "every report had its turn";
+}
+
+TEST_F(Journal, ADoubleClickOpensTheDaysFileOrSaysWhyNot)
+{
+    m.view.clear();
+    m.desk().journalDoubleClicked();
+    EXPECT_EQ(m.value(Element::statusLine), "journal du jour : aucun fichier encore aujourd'hui");
+
+    m.fs.dayJournal = R"(C:\Prog\TmpVexar\journal-2026-12-13.txt)";
+    m.view.clear();
+    m.desk().journalDoubleClicked();
+    EXPECT_EQ(m.view.dump(), R"(open:C:\Prog\TmpVexar\journal-2026-12-13.txt)");
+
+    m.view.openFileError = "aucun programme pour l'ouvrir";
+    m.desk().journalDoubleClicked();
+    EXPECT_EQ(m.value(Element::statusLine),
+        R"(C:\Prog\TmpVexar\journal-2026-12-13.txt : aucun programme pour l'ouvrir)");
+    EXPECT_TRUE(m.s().statusIsFailure);
 }
 
 TEST_F(Journal, TheCountsOfTheReturnFilesStartAtNothing)

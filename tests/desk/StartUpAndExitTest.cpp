@@ -3,6 +3,9 @@
 // window; the exits and their settings; tabs, version box and camera format.
 #include "MemoryDesk.h"
 
+#include <cctype>
+#include <optional>
+
 namespace vexar::desktest {
 namespace {
 
@@ -291,6 +294,89 @@ TEST_F(StartUp, ATemporaryFolderOnAnotherDriveBringsTheDriveAlong)
     m.desk().driveChosen(Element::TmpDrive, "d:");
     EXPECT_EQ(m.value(Element::TmpDir), R"(D:\Tmp)");
 }
+
+// ---- where an installed program starts -------------------------------------------------------
+
+// A program installed under Program Files and started from its shortcut, whose current folder is
+// the program's own; or the same program copied by hand to a stick and started from there.
+const std::string kProgramFiles = R"(C:\Program Files\Vexar Sorvane)";
+const std::string kDocuments = R"(C:\Users\chrono\Documents)";
+const std::string kUserFolder = R"(C:\Users\chrono\AppData\Roaming\vexar-sorvane\TmpVexar)";
+const std::string kUserTemporary = kUserFolder + R"(\listes-temporaires)";
+const std::string kStick = R"(E:\Chrono\Vexar)";
+
+struct PlaceCase {
+    const char* name;
+    bool installed;
+    std::string programFolder; // also the folder it is started from
+    bool documents; // the user has a documents folder
+    std::string makeFolderError; // making the user's temporary folder fails so
+    std::optional<std::string> settings;
+    std::string pickers; // where the five pickers' folders are after start-up
+    std::string temporary;
+    std::string said; // the status line after start-up
+};
+
+class StartFolders : public ::testing::TestWithParam<PlaceCase> { };
+
+TEST_P(StartFolders, OfAnInstalledOrCopiedProgram)
+{
+    const PlaceCase& c = GetParam();
+    MemoryDesk m(text::PathStyle::windows(), c.programFolder);
+    for (const std::string& folder : { kDocuments, kUserFolder, std::string(R"(C:\A)") })
+        m.fs.addFolder(folder);
+    if (!c.documents)
+        m.fs.remove(kDocuments);
+    m.fs.place = { c.installed, c.programFolder, kUserFolder, kDocuments };
+    m.fs.makeFolderError = c.makeFolderError;
+    m.fs.settingsText = c.settings;
+
+    m.startUp();
+
+    for (Element e : { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif })
+        EXPECT_EQ(m.value(e), c.pickers) << desk::elementName(e);
+    EXPECT_EQ(m.value(Element::Fichier).substr(0, c.pickers.size()), c.pickers);
+    EXPECT_EQ(m.value(Element::TmpDir), c.temporary);
+    const std::string drive { char(std::tolower(static_cast<unsigned char>(c.temporary[0]))), ':' };
+    EXPECT_EQ(m.value(Element::TmpDrive), drive);
+    EXPECT_EQ(m.value(Element::statusLine), c.said);
+    EXPECT_EQ(m.fs.exists(kUserTemporary), c.installed && c.makeFolderError.empty());
+
+    // The exit keeps them: the next start opens where this one did.
+    m.desk().cmdCancelClicked();
+    const std::string written
+        = ";" + c.pickers + ";" + c.pickers + ";" + c.pickers + ";" + c.pickers + ";" + c.temporary + ";0;";
+    EXPECT_EQ(m.fs.settingsWritten, std::vector<std::string> { written });
+}
+
+const std::string kProgramFilesLine = ";" + kProgramFiles + ";" + kProgramFiles + ";" + kProgramFiles + ";"
+    + kProgramFiles + ";" + kProgramFiles + ";0;";
+
+INSTANTIATE_TEST_SUITE_P(Programs, StartFolders,
+    ::testing::Values(
+        // Nothing of the program's folder, which a user may not write to and which stays behind
+        // after the program is removed.
+        PlaceCase {
+            "InstalledFirstStart", true, kProgramFiles, true, "", {}, kDocuments, kUserTemporary, "" },
+        PlaceCase { "InstalledWithoutDocuments", true, kProgramFiles, false, "", {}, kProgramFiles,
+            kUserTemporary, "" },
+        PlaceCase { "InstalledUserFolderRefused", true, kProgramFiles, true, "accès refusé", {}, kDocuments,
+            kDocuments, "" },
+        // An earlier version's first start stored the program's folder everywhere.
+        PlaceCase { "InstalledSettingsNamingItsOwnFolder", true, kProgramFiles, true, "", kProgramFilesLine,
+            kDocuments, kUserTemporary,
+            R"(C:\Prog\TmpVexar\TempDir.ini : « C:\Program Files\Vexar Sorvane » est dans le dossier du )"
+            "programme, remplacé par « "
+                + kDocuments + " » ; « " + kProgramFiles
+                + " » est dans le dossier du programme, remplacé par « " + kUserTemporary + " »" },
+        PlaceCase { "InstalledSettingsElsewhere", true, kProgramFiles, true, "",
+            R"(;C:\A;C:\A;C:\A;C:\A;C:\A;0;)", R"(C:\A)", R"(C:\A)", "" },
+        // A program copied by hand starts where it was started, and keeps its folders.
+        PlaceCase { "CopiedFirstStart", false, kStick, true, "", {}, kStick, kStick, "" },
+        PlaceCase { "CopiedSettingsNamingItsOwnFolder", false, kStick, true, "",
+            ";" + kStick + ";" + kStick + ";" + kStick + ";" + kStick + ";" + kStick + ";0;", kStick, kStick,
+            "" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- exits --------------------------------------------------------------------------------------
 

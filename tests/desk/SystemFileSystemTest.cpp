@@ -384,8 +384,29 @@ TEST(DayJournal, LinesGoToTodaysFileBesideTheSettingsAndFallBackToTheUserFolder)
     const std::string name = written[0].filename().string();
     EXPECT_EQ(name.rfind("journal-", 0), 0u) << name;
     EXPECT_EQ(name.size(), std::string("journal-2026-12-13.txt").size()) << name;
+    // The UTF-8 mark once, at the start of the day's file, so that every editor reads accents.
     EXPECT_EQ(testsupport::ScratchFolder::read(written[0]),
+        "\xEF\xBB\xBF"
         "09:00:00  R12.cl converti\r\n09:00:01  R13.cl converti\r\n");
+    EXPECT_EQ(desk::dayJournalFile(places), written[0]) << "the file the lines went to";
+}
+
+TEST(DayJournal, AFileLeftEmptyGetsTheMarkWithItsFirstLineAndNoneIsTodaysUntilALineIsWritten)
+{
+    testsupport::ScratchFolder scratch("journal-mark");
+    settings::SettingsPlaces places { scratch / "program", scratch / "user" };
+    EXPECT_TRUE(desk::dayJournalFile(places).empty());
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:00  départ"), "");
+    const std::filesystem::path journal = desk::dayJournalFile(places);
+    ASSERT_FALSE(journal.empty());
+    std::ofstream(journal, std::ios::trunc).close();
+
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:01  athlètes"), "");
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:02  fin"), "");
+
+    EXPECT_EQ(testsupport::ScratchFolder::read(journal),
+        "\xEF\xBB\xBF"
+        "09:00:01  athlètes\r\n09:00:02  fin\r\n");
 }
 
 TEST(DayJournal, NoPlaceThatTakesItSaysWhy)
@@ -470,6 +491,7 @@ TEST(DayJournal, ALineIsWrittenWholeOrNotAtAllWhenTheDiskFills)
     EXPECT_FALSE(std::filesystem::exists(scratch / "user" / "TmpVexar")) << "the journal moved unseen";
     ASSERT_EQ(desk::appendToDayJournal(places, "09:00:02  R14.cl converti"), "");
     EXPECT_EQ(testsupport::ScratchFolder::read(journal),
+        "\xEF\xBB\xBF"
         "09:00:00  R12.cl converti\r\n09:00:02  R14.cl converti\r\n");
 }
 

@@ -251,7 +251,9 @@ TEST(WindowsFileSystemJournal, AddsEachLineToTheDaysFileBesideTheSettings)
     EXPECT_EQ(system.appendJournal("10:15:01  Résultats : dossier de nouveau lisible"), "");
     const fs::path journal = scratch / "prog" / "TmpVexar" / name;
     EXPECT_EQ(ScratchFolder::read(journal),
+        "\xEF\xBB\xBF" // the UTF-8 mark, once at the start of the day's file
         "10:15:00  Course1.cl converti\r\n10:15:01  Résultats : dossier de nouveau lisible\r\n");
+    EXPECT_EQ(system.dayJournalFile(), text::utf8FromPath(journal));
     EXPECT_FALSE(fs::exists(scratch / "user")) << "the program's folder took it";
 }
 
@@ -275,6 +277,28 @@ TEST(WindowsFileSystemSettings, LiveBesideAProgramCopiedByHandAndPerUserWhenInst
         EXPECT_EQ(places.programFolder.empty(), !row.besideProgram) << row.name;
         EXPECT_EQ(places.userFolder.filename(), L"vexar-sorvane") << row.name;
     }
+}
+
+// The installer leaves its mark beside the program, wherever it was installed: the program is
+// then an installed one, which starts in the documents and keeps its files per user.
+TEST(WindowsFileSystemSettings, AProgramBesideItsInstallersMarkIsAnInstalledOne)
+{
+    ScratchFolder scratch("win32-fs");
+    fs::create_directories(scratch / "D-Apps" / "Vexar");
+    const std::wstring folder = (scratch / "D-Apps" / "Vexar").wstring();
+    EXPECT_FALSE(WindowsFileSystem::installedIn(folder)) << "copied by hand";
+    EXPECT_FALSE(WindowsFileSystem::placesFor(folder).programFolder.empty());
+
+    std::ofstream(scratch / "D-Apps" / "Vexar" / "vexar-sorvane.installed") << "x";
+    EXPECT_TRUE(WindowsFileSystem::installedIn(folder));
+    EXPECT_TRUE(WindowsFileSystem::placesFor(folder).programFolder.empty()) << "settings per user only";
+
+    // The running program, copied by hand where the tests run, starts where it is started.
+    const desk::ProgramPlace running = WindowsFileSystem::runningProgram();
+    EXPECT_FALSE(running.installed);
+    EXPECT_FALSE(running.programFolder.empty());
+    EXPECT_NE(running.userFolder.find("\\vexar-sorvane\\TmpVexar"), std::string::npos) << running.userFolder;
+    EXPECT_FALSE(running.documentsFolder.empty());
 }
 
 settings::FolderSettings folders(const std::string& resultsFolder)
@@ -321,7 +345,7 @@ TEST(WindowsFileSystemSettings, KeepAFolderWindows1252CannotHold)
     // Written in its short form where the volume keeps one, else as UTF-8 behind the mark;
     // either way the folder read back opens the same folder.
     const std::string bytes = ScratchFolder::read(write.path);
-    const bool utf8 = bytes.starts_with("﻿");
+    const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
     if (!utf8) {
         EXPECT_EQ(bytes.find_first_of("\x80\x81\x8D\x8F\x90\x9D\xC3\xCE"), std::string::npos)
             << "a short form is plain ASCII here: " << bytes;
@@ -338,7 +362,8 @@ TEST(WindowsFileSystemSettings, ReadAUtf8FileBehindItsMark)
     ScratchFolder scratch("win32-fs");
     fs::create_directories(scratch / "prog" / "TmpVexar");
     std::ofstream(scratch / "prog" / "TmpVexar" / "TempDir.ini", std::ios::binary)
-        << "﻿;C:\\Ω;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n";
+        << "\xEF\xBB\xBF"
+           ";C:\\Ω;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n";
     WindowsFileSystem system(settings::SettingsPlaces { scratch / "prog", scratch / "user" });
     EXPECT_EQ(system.readSettings().text, ";C:\\Ω;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n");
 }

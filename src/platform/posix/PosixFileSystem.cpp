@@ -80,8 +80,9 @@ bool writableByUser(const std::string& folder)
 
 } // namespace
 
-PosixFileSystem::PosixFileSystem(settings::SettingsPlaces settingsPlaces)
+PosixFileSystem::PosixFileSystem(settings::SettingsPlaces settingsPlaces, desk::ProgramPlace place)
     : m_settingsPlaces(std::move(settingsPlaces))
+    , m_place(std::move(place))
 {
 }
 
@@ -403,6 +404,21 @@ std::string PosixFileSystem::copiesFolder()
 std::string PosixFileSystem::appendJournal(const std::string& line)
 {
     return desk::appendToDayJournal(m_settingsPlaces, line);
+}
+
+std::string PosixFileSystem::dayJournalFile()
+{
+    return text::utf8FromPath(desk::dayJournalFile(m_settingsPlaces));
+}
+
+std::string PosixFileSystem::makeFolder(const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path path = text::pathFromUtf8(folder);
+    fs::create_directories(path, ec);
+    if (std::error_code isFolder; !fs::is_directory(path, isFolder))
+        return folder + " : " + (ec ? text::systemReason(ec) : std::string("ce n'est pas un dossier"));
+    return {};
 }
 
 settings::SettingsFileRead PosixFileSystem::readSettings()

@@ -14,13 +14,15 @@ namespace vexar::posix {
 /// settings file in the places given. The Windows one is win32::WindowsFileSystem.
 class PosixFileSystem : public desk::DeskFileSystem {
 public:
-    explicit PosixFileSystem(settings::SettingsPlaces settingsPlaces);
+    explicit PosixFileSystem(settings::SettingsPlaces settingsPlaces, desk::ProgramPlace place = {});
     ~PosixFileSystem() override;
     PosixFileSystem(const PosixFileSystem&) = delete;
     PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
     text::PathStyle style() const override;
     std::string currentFolder() override;
+    desk::ProgramPlace programPlace() override { return m_place; }
+    std::string makeFolder(const std::string& folder) override;
     std::string openFolder(const std::string& folder, std::string& error) override;
     Listing subfolders(const std::string& folder) override;
     FileListing files(const std::string& folder, const std::string& pattern) override;
@@ -53,6 +55,7 @@ public:
     }
     std::string localDateTime(std::int64_t moment) override { return m_system.localDateTime(moment); }
     std::string appendJournal(const std::string& line) override;
+    std::string dayJournalFile() override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 
@@ -62,6 +65,7 @@ public:
 
 private:
     settings::SettingsPlaces m_settingsPlaces;
+    desk::ProgramPlace m_place;
     std::vector<std::string> m_volumeRoots;
     results::SystemConversionFiles m_system;
     int m_notifications = -1; ///< inotify, made at the first need

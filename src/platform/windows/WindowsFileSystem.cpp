@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "﻿";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::wstring fullPathOf(const std::wstring& path)
 {
@@ -138,12 +138,16 @@ bool fitsWindows1252(const std::string& utf8)
 
 } // namespace
 
-WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places)
+WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places, desk::ProgramPlace place)
     : m_places(std::move(places))
+    , m_place(std::move(place))
 {
 }
 
-settings::SettingsPlaces WindowsFileSystem::programPlaces()
+namespace {
+
+// The folder of the running program, in its long form.
+std::wstring programFolder()
 {
     std::wstring exe(MAX_PATH, L'\0');
     for (;;) {
@@ -159,17 +163,47 @@ settings::SettingsPlaces WindowsFileSystem::programPlaces()
         exe.resize(exe.size() * 2);
     }
     const std::size_t slash = exe.find_last_of(L'\\');
-    return placesFor(slash == std::wstring::npos ? std::wstring() : exe.substr(0, slash));
+    return slash == std::wstring::npos ? std::wstring() : longPathOf(exe.substr(0, slash));
+}
+
+} // namespace
+
+settings::SettingsPlaces WindowsFileSystem::programPlaces()
+{
+    return placesFor(programFolder());
+}
+
+bool WindowsFileSystem::installedIn(const std::wstring& folder)
+{
+    if (folder.empty())
+        return false;
+    const DWORD mark = GetFileAttributesW(joinWide(folder, kInstalledMark).c_str());
+    if (mark != INVALID_FILE_ATTRIBUTES && !(mark & FILE_ATTRIBUTE_DIRECTORY))
+        return true;
+    // Copied there by hand, a program still shares its folder with every user.
+    bool installed = false;
+    for (const KNOWNFOLDERID& id : { FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows })
+        installed = installed || lies(folder, knownFolder(id));
+    return installed;
+}
+
+desk::ProgramPlace WindowsFileSystem::runningProgram()
+{
+    const std::wstring folder = programFolder();
+    desk::ProgramPlace place;
+    place.installed = installedIn(folder);
+    place.programFolder = utf8FromWide(folder);
+    if (const settings::SettingsPlaces places = placesFor(folder); !places.userFolder.empty())
+        place.userFolder = text::utf8FromPath(places.userFolder / L"TmpVexar");
+    place.documentsFolder = utf8FromWide(knownFolder(FOLDERID_Documents));
+    return place;
 }
 
 settings::SettingsPlaces WindowsFileSystem::placesFor(const std::wstring& programFolder)
 {
     settings::SettingsPlaces places;
     // An installed program shares its folder between users: each keeps their own settings.
-    bool installed = false;
-    for (const KNOWNFOLDERID& id : { FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows })
-        installed = installed || lies(programFolder, knownFolder(id));
-    if (!installed && !programFolder.empty())
+    if (!installedIn(programFolder) && !programFolder.empty())
         places.programFolder = fs::path(programFolder);
     const std::wstring appData = knownFolder(FOLDERID_RoamingAppData);
     if (!appData.empty())
@@ -515,6 +549,21 @@ std::string WindowsFileSystem::copiesFolder()
 std::string WindowsFileSystem::appendJournal(const std::string& line)
 {
     return desk::appendToDayJournal(m_places, line);
+}
+
+std::string WindowsFileSystem::dayJournalFile()
+{
+    return text::utf8FromPath(desk::dayJournalFile(m_places));
+}
+
+std::string WindowsFileSystem::makeFolder(const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path path(wideFromUtf8(folder));
+    fs::create_directories(path, ec);
+    if (std::error_code isFolder; !fs::is_directory(path, isFolder))
+        return folder + " : " + (ec ? text::systemReason(ec) : std::string("ce n'est pas un dossier"));
+    return {};
 }
 
 bool WindowsFileSystem::isBeingWritten(const std::string& path)

@@ -19,7 +19,8 @@ public:
     /// Where the settings file lives: beside the program (TmpVexar\TempDir.ini), or in the
     /// per-user folder %APPDATA%\vexar-sorvane when the program is installed in a system
     /// folder or its folder cannot be written.
-    explicit WindowsFileSystem(settings::SettingsPlaces places = programPlaces());
+    explicit WindowsFileSystem(
+        settings::SettingsPlaces places = programPlaces(), desk::ProgramPlace place = {});
     ~WindowsFileSystem() override;
     WindowsFileSystem(const WindowsFileSystem&) = delete;
     WindowsFileSystem& operator=(const WindowsFileSystem&) = delete;
@@ -29,9 +30,19 @@ public:
     static settings::SettingsPlaces programPlaces();
     /// The places for a program in this folder.
     static settings::SettingsPlaces placesFor(const std::wstring& programFolder);
+    /// The running program's place: installed or copied by hand, its folder, the user's folder
+    /// beside the per-user settings and the user's documents.
+    static desk::ProgramPlace runningProgram();
+    /// Whether a program in this folder was installed: its installer left kInstalledMark beside
+    /// it, or it lies under Program Files or the Windows folder.
+    static bool installedIn(const std::wstring& programFolder);
+    /// The file the installer leaves beside the program.
+    static constexpr wchar_t kInstalledMark[] = L"vexar-sorvane.installed";
 
     text::PathStyle style() const override;
     std::string currentFolder() override;
+    desk::ProgramPlace programPlace() override { return m_place; }
+    std::string makeFolder(const std::string& folder) override;
     std::string openFolder(const std::string& folder, std::string& error) override;
     Listing subfolders(const std::string& folder) override;
     FileListing files(const std::string& folder, const std::string& pattern) override;
@@ -63,6 +74,7 @@ public:
     }
     std::string localDateTime(std::int64_t moment) override { return m_system.localDateTime(moment); }
     std::string appendJournal(const std::string& line) override;
+    std::string dayJournalFile() override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 
@@ -72,6 +84,7 @@ public:
 
 private:
     settings::SettingsPlaces m_places;
+    desk::ProgramPlace m_place;
     results::SystemConversionFiles m_system;
     // The watched folder's news, gathered by a thread of its own.
     class FolderWatcher;
