@@ -5,7 +5,7 @@
 // The reports are empty: the automatic mode records each one, and its conversion stops at once.
 
 #include "desk/Desk.h"
-#include "desk/SystemFileSystem.h"
+#include "platform/SystemFileSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +41,10 @@ public:
 };
 
 // Starts in the meeting's folder and reads its settings from a string.
-class MeetingFileSystem : public desk::SystemFileSystem {
+class MeetingFileSystem : public platform::SystemFileSystem {
 public:
     MeetingFileSystem(std::string start, std::string settingsLine)
-        : SystemFileSystem(settings::SettingsPlaces {})
+        : platform::SystemFileSystem(settings::SettingsPlaces {})
         , m_start(std::move(start))
         , m_line(std::move(settingsLine))
     {

@@ -5,6 +5,7 @@ Unicode true
 Target amd64-unicode
 
 !define PRODUCT "Vexar Sorvane"
+!define MARK "vexar-sorvane.installed"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VexarSorvane"
 
 Name "${PRODUCT}"
@@ -38,9 +39,18 @@ Section "Programme"
   File "/oname=vexar-sorvane.exe" "${PROGRAM}"
   File "/oname=vexar-convert.exe" "${CONVERT}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The mark of an installed program: it starts in each user's documents and keeps its settings,
+  ; journal and temporary start lists in each user's folder, never in its own.
+  FileOpen $0 "$INSTDIR\${MARK}" w
+  FileWriteWord $0 0xFEFF
+  FileWriteUTF16LE $0 "Installé par le programme d'installation : réglages, journal et listes temporaires de chaque utilisateur dans %APPDATA%\vexar-sorvane\TmpVexar.$\r$\n"
+  FileClose $0
 
+  ; The shortcut starts in the user's documents (expanded when it is opened), not in this folder.
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+  StrCpy $OUTDIR "%USERPROFILE%\Documents"
   CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\vexar-sorvane.exe" "" "$INSTDIR\vexar-sorvane.exe" 0
+  SetOutPath "$INSTDIR"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -60,6 +70,7 @@ Section "Uninstall"
   Delete "$INSTDIR\vexar-sorvane.exe"
   Delete "$INSTDIR\vexar-convert.exe"
   Delete "$INSTDIR\uninstall.exe"
+  Delete "$INSTDIR\${MARK}"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
@@ -26,6 +27,9 @@ namespace vexar::desk {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Editors that guess a file's code page read UTF-8 as such only behind its mark.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 constexpr const char* kNotRegular = "ce n'est pas un fichier ordinaire (périphérique, tube ou socket)";
 
@@ -111,8 +115,9 @@ void closeFile(int fd)
 #endif
 
 // Adds the line, whole or not at all: half a line would run into the next one once the disk
-// has room again.
-Append appendWhole(const fs::path& path, const std::string& bytes)
+// has room again. A file that starts empty begins with the UTF-8 mark, when asked for, in the
+// same write as its first line.
+Append appendWhole(const fs::path& path, const std::string& line, bool markNewFile = false)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -132,6 +137,7 @@ Append appendWhole(const fs::path& path, const std::string& bytes)
         closeFile(fd);
         return { Append::Outcome::Failed, kNotRegular };
     }
+    const std::string bytes = markNewFile && sizeBefore == 0 ? std::string(kUtf8Mark) + line : line;
     errno = 0;
     const long written = writeAll(fd, bytes);
     Append result;
@@ -152,11 +158,21 @@ std::string appendJournalLine(const fs::path& file, const std::string& line)
     return appendWhole(file, line + "\r\n").reason;
 }
 
-std::string appendToDayJournal(const settings::SettingsPlaces& places, const std::string& line)
+namespace {
+
+std::string todaysName()
 {
     const std::tm local = localTimeNow();
     char day[32] = {};
     std::strftime(day, sizeof day, "journal-%Y-%m-%d.txt", &local);
+    return day;
+}
+
+} // namespace
+
+std::string appendToDayJournal(const settings::SettingsPlaces& places, const std::string& line)
+{
+    const std::string day = todaysName();
     const std::string bytes = line + "\r\n";
     // Beside the settings: the program's folder where it can be written, else the user's. A
     // journal that cannot be written where it lives is said, never moved elsewhere unseen.
@@ -171,7 +187,7 @@ std::string appendToDayJournal(const settings::SettingsPlaces& places, const std
             reasons = text::utf8FromPath(folder) + " : " + text::systemReason(ec);
             continue;
         }
-        const Append append = appendWhole(folder / day, bytes);
+        const Append append = appendWhole(folder / day, bytes, true);
         if (append.outcome == Append::Outcome::Written)
             return {};
         reasons = text::utf8FromPath(folder / day) + " : " + append.reason;
@@ -179,6 +195,17 @@ std::string appendToDayJournal(const settings::SettingsPlaces& places, const std
             return reasons;
     }
     return reasons.empty() ? "aucun dossier pour le journal" : reasons;
+}
+
+fs::path dayJournalFile(const settings::SettingsPlaces& places)
+{
+    const std::string day = todaysName();
+    for (const fs::path& base : { places.programFolder, places.userFolder }) {
+        std::error_code ec;
+        if (!base.empty() && fs::is_regular_file(base / "TmpVexar" / day, ec))
+            return base / "TmpVexar" / day;
+    }
+    return {};
 }
 
 } // namespace vexar::desk

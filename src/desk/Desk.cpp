@@ -1,10 +1,12 @@
 #include "desk/Desk.h"
 
 #include "desk/Messages.h"
+#include "desk/PathLabels.h"
 #include "settings/SettingsLine.h"
 #include "text/Counted.h"
 #include "text/Encoding.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace vexar::desk {
@@ -19,22 +21,41 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
     m_s.Fichier2.pattern = "*.cl";
     m_s.Filelif.pattern = std::string(results::kRaceReturnFileName);
 
-    // Every picker starts on the process's current folder, every drive list on its drive.
-    const std::string start = m_fs.currentFolder();
+    // A program copied by hand starts where it was started: every picker on the process's
+    // current folder. An installed one is started from its own folder, which its users share
+    // and may not write to: it starts in the user's documents, and its temporary start lists go
+    // to a folder of the user's own.
+    m_place = m_fs.programPlace();
+    const std::string current = m_fs.currentFolder();
+    if (!m_place.installed) {
+        startOn(current, current);
+        return;
+    }
+    std::string error;
+    m_installedStart
+        = m_place.documentsFolder.empty() ? std::string() : m_fs.openFolder(m_place.documentsFolder, error);
+    if (m_installedStart.empty())
+        m_installedStart = current;
+    m_installedTemporary = installedTemporaryFolder(m_installedStart);
+    startOn(m_installedStart, m_installedTemporary);
+}
+
+void Desk::startOn(const std::string& start, const std::string& temporary)
+{
     const std::vector<std::string> drives = m_fs.drives();
-    const std::string drive = m_fs.driveOf(start);
     for (Element d :
         { Element::Unite, Element::Drivecsv, Element::Unite2, Element::Drivelif, Element::TmpDrive }) {
+        const std::string& folder = d == Element::TmpDrive ? temporary : start;
         DriveList& list = this->drives(d);
         list.drives = drives;
-        list.drive = drive;
-        if (!drive.empty())
-            list.lastFolders[drive] = start;
+        list.drive = m_fs.driveOf(folder);
+        if (!list.drive.empty())
+            list.lastFolders[list.drive] = folder;
     }
     for (Element f :
         { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif, Element::TmpDir }) {
         FolderList& list = folders(f);
-        list.folder = start;
+        list.folder = f == Element::TmpDir ? temporary : start;
         readFolder(list);
     }
     for (Element f : { Element::Fichier, Element::Fichier2, Element::Filelif }) {
@@ -42,6 +63,30 @@ Desk::Desk(DeskFileSystem& fileSystem, DeskView& view)
         list.folder = start;
         readFiles(f, list, {});
     }
+}
+
+std::string Desk::installedTemporaryFolder(const std::string& start)
+{
+    if (m_place.userFolder.empty())
+        return start;
+    const std::string folder = m_style.join(m_place.userFolder, kUserTemporaryFolder);
+    std::string error;
+    const std::string opened
+        = m_fs.makeFolder(folder).empty() ? m_fs.openFolder(folder, error) : std::string();
+    return opened.empty() ? start : opened;
+}
+
+std::string Desk::storedFolder(const std::string& folder, bool temporary)
+{
+    if (!m_place.installed || !liesWithin(m_style, folder, m_place.programFolder))
+        return folder;
+    const std::string& replacement = temporary ? m_installedTemporary : m_installedStart;
+    if (replacement.empty() || liesWithin(m_style, replacement, m_place.programFolder))
+        return folder; // nowhere better to go
+    const std::pair<std::string, std::string> replaced { folder, replacement };
+    if (std::find(m_replacedFolders.begin(), m_replacedFolders.end(), replaced) == m_replacedFolders.end())
+        m_replacedFolders.push_back(replaced);
+    return replacement;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,20 +263,33 @@ void Desk::versionChosen()
 
 void Desk::showCameraFormat()
 {
-    if (m_s.StarFormat == 1)
-        setLabel(Element::StyleCamera, " StartList pour Cam\xC3\xA9ra LMC STAR");
+    const bool star = m_s.StarFormat == CheckState::Ticked;
+    if (star)
+        setLabel(Element::StyleCamera, " StartList pour Caméra LMC STAR");
     else
-        setLabel(Element::StyleCamera, "StartList pour Cam\xC3\xA9ra Lumiscope");
-    const int state = m_s.StarFormat == 1 ? 1 : 0;
+        setLabel(Element::StyleCamera, "StartList pour Caméra Lumiscope");
+    // Shown, the box is ticked or not: an indeterminate one from the settings goes unticked.
+    const CheckState state = star ? CheckState::Ticked : CheckState::Unticked;
     if (m_s.StarFormat != state) {
         m_s.StarFormat = state;
         m_view.changed(Element::StarFormat);
     }
 }
 
+void Desk::journalDoubleClicked()
+{
+    const std::string file = m_fs.dayJournalFile();
+    if (file.empty()) {
+        showFailure("journal du jour", "aucun fichier encore aujourd'hui");
+        return;
+    }
+    if (const std::string error = m_view.openFile(file); !error.empty())
+        showFailure(file, error);
+}
+
 void Desk::starFormatClicked()
 {
-    m_s.StarFormat = m_s.StarFormat == 1 ? 0 : 1;
+    m_s.StarFormat = m_s.StarFormat == CheckState::Ticked ? CheckState::Unticked : CheckState::Ticked;
     m_view.changed(Element::StarFormat);
     showCameraFormat();
 }
@@ -244,7 +302,7 @@ settings::FolderSettings Desk::currentSettings() const
     current.resultsFolder = m_s.Repertoire2.folder;
     current.returnFolder = m_s.Filelif.folder;
     current.tempListFolder = m_s.TmpDir.folder;
-    current.starFormat = settings::starFormatFlag(m_s.StarFormat == 0 ? 0 : 1);
+    current.starFormat = settings::starFormatFlag(m_s.StarFormat == CheckState::Unticked ? 0 : 1);
     return current;
 }
 
@@ -288,29 +346,27 @@ void Desk::cmdCancelClicked()
     if (m_ended)
         return;
     setTimer(false, m_s.Timer1.interval);
-    // Settings that cannot be written keep the window open once, with the reason in the
-    // status line; the next exit ends the program without them.
-    const bool written = writeSettings();
-    if (!written && !m_exitWriteFailed) {
-        m_exitWriteFailed = true;
-        showStatus(m_s.statusLine + " \xE2\x80\x94 Sortir de nouveau pour quitter sans les enregistrer");
-        return;
-    }
-    m_exitWriteFailed = !written; // the status says whether the settings were saved
-    endProgram();
+    leave("Sortir de nouveau pour quitter sans les enregistrer");
 }
 
 void Desk::windowClosing()
 {
     if (m_ended)
         return;
+    leave("fermer de nouveau pour quitter sans les enregistrer");
+}
+
+void Desk::leave(std::string_view howToLeaveAnyway)
+{
+    // Settings that cannot be written keep the window open once, with the reason in the
+    // status line; the next exit ends the program without them.
     const bool written = writeSettings();
     if (!written && !m_exitWriteFailed) {
         m_exitWriteFailed = true;
-        showStatus(m_s.statusLine + " \xE2\x80\x94 fermer de nouveau pour quitter sans les enregistrer");
+        showStatus(m_s.statusLine + " — " + std::string(howToLeaveAnyway));
         return;
     }
-    m_exitWriteFailed = !written;
+    m_exitWriteFailed = !written; // the exit status says whether the settings were saved
     endProgram();
 }
 
@@ -326,7 +382,7 @@ startlist::StartListOutcome Desk::runStartList()
 {
     startlist::StartListInput input;
     input.startListFile = m_s.NomFic;
-    input.starFormat = m_s.StarFormat == 1;
+    input.starFormat = m_s.StarFormat == CheckState::Ticked;
     input.tempFolder = m_s.TmpDir.folder;
     input.cameraFolder = m_s.Dircsv.folder;
     startlist::StartListOutcome outcome = startlist::convertStartList(input);

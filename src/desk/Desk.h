@@ -21,8 +21,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vexar::desk {
@@ -41,6 +43,10 @@ struct Page {
 
 /// A tab of the main window's tab strip.
 using Tab = TabDescription;
+
+/// A check box's three states. The numbers are the ones the settings file writes and the
+/// systems' check boxes use (unticked 0, ticked 1, indeterminate 2).
+enum class CheckState { Unticked = 0, Ticked = 1, Indeterminate = 2 };
 
 /// Everything the operator's desk shows and remembers, by element name.
 struct DeskState {
@@ -80,7 +86,7 @@ struct DeskState {
     std::string fonctionauto = "&Marche";
     std::string Heure;
     Timer Timer1;
-    int StarFormat = 0; ///< 0 not ticked, 1 ticked, 2 indeterminate (only while the settings set it)
+    CheckState StarFormat = CheckState::Unticked; ///< indeterminate only while the settings set it
     std::string StyleCamera;
     std::string statusLine;
     bool statusIsProgress = false; ///< the status line tells a long batch's progress, not a journal line
@@ -108,6 +114,8 @@ public:
     static constexpr int kPeriodMs = 1000;
     /// The journal lines the window keeps; the day's journal file keeps them all.
     static constexpr std::size_t kJournalLines = 200;
+    /// The temporary folder of an installed program, in the user's folder beside the settings.
+    static constexpr std::string_view kUserTemporaryFolder = "listes-temporaires";
 
     Desk(DeskFileSystem& fileSystem, DeskView& view);
 
@@ -148,6 +156,9 @@ public:
     void cllifClicked();
     /// The camera-format check box clicked: ticked and not ticked in turn.
     void starFormatClicked();
+    /// A row of the journal double-clicked: the journal file of the day opens in the system's
+    /// program for text files.
+    void journalDoubleClicked();
 
     // The start-list conversion
     /// "Conv. evt -> csv": the view opens the start-list window.
@@ -199,11 +210,20 @@ private:
     bool readFiles(Element element, FileList& list, const std::string& keepSelected);
     void followFolder(Element driveList, const std::string& folder);
 
+    void startOn(const std::string& start, const std::string& temporary);
+    std::string installedTemporaryFolder(const std::string& start);
+    /// A folder of the settings as an installed program takes it: one inside the program's own
+    /// folder gives way to the folder the program starts on (the temporary one to the user's).
+    std::string storedFolder(const std::string& folder, bool temporary);
+
     void arrangePages();
     void showCameraFormat();
     void readSettings();
     bool writeSettings();
     void endProgram();
+    /// Writes the settings and ends the program; when they cannot be written, says so with how
+    /// to leave anyway, once.
+    void leave(std::string_view howToLeaveAnyway);
 
     void startAutomaticMode();
     void stopAutomaticMode();
@@ -254,6 +274,13 @@ private:
     DeskView& m_view;
     text::PathStyle m_style;
     DeskState m_s;
+    ProgramPlace m_place;
+    /// Where an installed program starts: the pickers, and the temporary folder.
+    std::string m_installedStart;
+    std::string m_installedTemporary;
+    /// Folders of the settings that lay inside an installed program's folder, and what took
+    /// their place.
+    std::vector<std::pair<std::string, std::string>> m_replacedFolders;
     settings::SettingsReadOutcome m_settingsReading;
     settings::FolderSettings m_settingsAfterStartUp;
     bool m_running = false;

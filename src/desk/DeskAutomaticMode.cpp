@@ -166,7 +166,7 @@ void Desk::convertStill(const std::string& folder, const std::vector<std::size_t
     const auto starting = [&](std::size_t done) {
         if (m_progressInterval && batch.size() > 1 && Clock::now() - lastProgress >= *m_progressInterval) {
             lastProgress = Clock::now();
-            m_s.statusLine = std::to_string(done) + " / " + std::to_string(batch.size()) + " \xE2\x80\xA6";
+            m_s.statusLine = std::to_string(done) + " / " + std::to_string(batch.size()) + " …";
             m_s.statusIsProgress = true;
             m_view.changed(Element::statusLine);
             m_view.batchProgress(done, batch.size());

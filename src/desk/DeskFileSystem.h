@@ -12,14 +12,32 @@
 
 namespace vexar::desk {
 
+/// Where the running program lies, and the folders of its user an installed program starts on.
+struct ProgramPlace {
+    /// Installed by its installer (its mark beside it, or a system folder), not copied by hand:
+    /// its folder is shared by every user and may not be written to.
+    bool installed = false;
+    /// The folder that holds the program.
+    std::string programFolder;
+    /// The user's own folder beside the per-user settings (TmpVexar); "" where there is none.
+    std::string userFolder;
+    /// The user's documents; "" where there are none.
+    std::string documentsFolder;
+};
+
 /// What the desk needs of the machine: folders, files, drives, the program's place and the
 /// clock, besides what its conversions need (reading reports, keeping the return files).
 /// Paths are UTF-8 text in the style the file system gives; every answer that can fail says
 /// why in French. The program passes the system's; tests pass one of their own.
 class DeskFileSystem : public results::ConversionFiles {
 public:
-    /// The process's current folder, where every picker starts.
+    /// The process's current folder, where every picker of a program copied by hand starts.
     virtual std::string currentFolder() = 0;
+
+    /// Where the program lies and whether it was installed.
+    virtual ProgramPlace programPlace() { return {}; }
+    /// Makes a folder and those above it that are missing; "" when it is there, else why not.
+    virtual std::string makeFolder(const std::string& folder) = 0;
 
     /// A folder as the pickers hold it (absolute, cleaned, no trailing separator except on a
     /// root), when it exists and can be opened; "" otherwise, with the reason in error.
@@ -84,6 +102,8 @@ public:
     /// Adds a line to the journal of the day, a text file beside the settings; "" on success,
     /// else why not.
     virtual std::string appendJournal(const std::string& line) = 0;
+    /// The journal file of the day, where its lines went; "" while there is none.
+    virtual std::string dayJournalFile() { return {}; }
 
     /// The settings file, wherever this system keeps it (beside the program, or per user).
     virtual settings::SettingsFileRead readSettings() = 0;

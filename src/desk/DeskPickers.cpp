@@ -303,10 +303,15 @@ void Desk::selectFile(Element element, int row)
 void Desk::fileClickedReaction(Element element)
 {
     switch (element) {
-    case Element::Fichier:
+    case Element::Fichier: {
         setLabel(Element::NomFic, fullFileName(m_style, m_s.Fichier.folder, m_s.Fichier.selectedName()));
+        // The start-list tab is at hand in the middle of a meeting: a mode that stops must say so.
+        const bool wasRunning = m_running;
         wait(kStoppedCaption, kWaiting);
+        if (wasRunning)
+            showStatus(messages::kStoppedByStartList);
         break;
+    }
     case Element::Fichier2: {
         const std::string name = m_s.Fichier2.selectedName();
         setLabel(Element::NomFic2, fullFileName(m_style, m_s.Fichier2.folder, name));

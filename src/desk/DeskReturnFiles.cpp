@@ -73,7 +73,7 @@ std::vector<results::ResultsConversionResult> Desk::convertReports(
         input.resultsFile = report;
         input.fileName = reports[i].name;
         input.returnFolder = m_s.Flif;
-        input.starFormat = m_s.StarFormat == 1;
+        input.starFormat = m_s.StarFormat == CheckState::Ticked;
         // A temporary folder that names none (the watch command's without --temp) looks nothing
         // up, and leaves the races unchecked: there is no start list to check them against.
         if (!m_s.TmpDir.folder.empty() && m_s.TmpDir.folder.find('\0') == std::string::npos)
@@ -249,7 +249,7 @@ void Desk::showReturnCounts()
     const auto records
         = [](const std::vector<std::string>& list) { return list.empty() ? 0 : list.size() - 1; };
     std::string counts = counted(records(m_s.records.raceRecords), "course", "courses") + ", "
-        + counted(records(m_s.records.athleteRecords), "athl\xC3\xA8te", "athl\xC3\xA8tes");
+        + counted(records(m_s.records.athleteRecords), "athlète", "athlètes");
     // the races whose last conversion gave warnings, on a line of their own when there are some
     if (!m_racesWithWarnings.empty())
         counts += "\n" + counted(m_racesWithWarnings.size(), "course à vérifier", "courses à vérifier");

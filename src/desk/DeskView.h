@@ -25,6 +25,10 @@ public:
     virtual void openStartListWindow() = 0;
     virtual void closeStartListWindow() = 0;
 
+    /// Opens a file in the program the system gives its kind (the day's journal in the text
+    /// editor); "" when it opened, else why not.
+    virtual std::string openFile(const std::string& /*path*/) { return "aucun programme pour l'ouvrir"; }
+
     /// Ends the program at once: no window runs its own closing handler afterwards.
     virtual void endProgram(int exitStatus) = 0;
 

@@ -10,6 +10,8 @@ namespace vexar::desk::messages {
 inline const std::string kRunningCaption = "&Arrêt";
 inline const std::string kStoppedCaption = "&Marche";
 inline const std::string kWaiting = "En Attente";
+/// Choosing a start list stops the automatic mode.
+inline const std::string kStoppedByStartList = "Mode automatique arrêté : une liste de départ a été choisie";
 
 /// « text »: how a name, a file or a folder stands in a message.
 inline std::string quoted(const std::string& text)

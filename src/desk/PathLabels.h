@@ -19,6 +19,10 @@ std::string folderLabel(const text::PathStyle& style, std::string_view folder);
 /// even after a root (two in a row name the same file).
 std::string sweepFileName(const text::PathStyle& style, std::string_view folder, std::string_view name);
 
+/// Whether the folder is `within` or a folder inside it, whole folder names compared ("C:\Prog"
+/// holds "C:\Prog\a", not "C:\Programs"); without regard to letter case in the Windows style.
+bool liesWithin(const text::PathStyle& style, std::string_view folder, std::string_view within);
+
 /// The last path component of a path, "" when it ends in a separator.
 std::string fileNameOf(const text::PathStyle& style, std::string_view path);
 

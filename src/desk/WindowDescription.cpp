@@ -66,7 +66,8 @@ constexpr ElementDescription kMainElements[] = {
     { "fonctionauto",  K::Button,     "",              5640,  7800,  1335,  375,   W, Btn, 15, true,  false, "&Marche", "Enclenche la Fonction Auto pour les *.cl et *.lif", E::fonctionauto },
     { "cmdCancel",     K::Button,     "",              120,   8040,  1335,  495,   W, Btn,  0, true,  false, "&Sortir", "Fermeture du Programme", {} },
     { "StarFormat",    K::CheckBox,   "",              1680,  8040,  3135,  615,   L, B,   14, false, false, "StartList pour Caméra Star", "", E::StarFormat },
-    { "Label1",        K::Label,      "",              5520,  8280,  1695,  495,   F, B,   -1, true,  false, "    Vexar Sorvane", "", {} },
+    // The footer fits its text on one line: in a box 1695 wide the caption wraps in today's fonts
+    { "Label1",        K::Label,      "",              5520,  8280,  0,     0,     F, B,   -1, true,  false, "    Vexar Sorvane", "", {} },
     // The journal, newest line first, under the layout's elements; the latest line alone
     // stays as the hidden status line
     { "journal",       K::Journal,    "",              120,   8880,  7470,  645,   W, B,   -1, true,  false, "", "Journal de la réunion : le plus récent en haut", E::journal },
@@ -90,6 +91,14 @@ constexpr ElementDescription kStartListElements[] = {
     { "List3",   K::List,  "", 5880,  480, 5175, 3765, W, B, -1, true, false, "", "", {} },
     { "Label3",  K::Label, "", 12240, 0,   1335, 375,  W, B, -1, true, false, "Liste Fichier Tmp", "", {} },
     { "TempLif", K::List,  "", 11280, 480, 3135, 3765, W, B, -1, true, false, "", "", {} },
+};
+
+// The button only puts the window away again: the folder is taken as it stands.
+constexpr ElementDescription kTemporaryFolderElements[] = {
+    { "TmpDrive",  K::DriveList,  "", 120,  120,  1455, 315,  W, B,   0,  true, false, "", "", E::TmpDrive },
+    { "TmpDir",    K::FolderList, "", 1680, 120,  2415, 1890, W, B,   1,  true, false, "", "", E::TmpDir },
+    { "TempName",  K::Label,      "", 120,  2400, 4335, 495,  W, B,   -1, true, false, "", "", E::TempName },
+    { "TmpValide", K::Button,     "", 600,  3120, 3375, 375,  W, Btn, 2,  true, false, "&Validation", "", {} },
 };
 // clang-format on
 
@@ -150,6 +159,13 @@ const WindowDescription& mainWindow()
 {
     static constexpr WindowDescription kWindow { "frmOptions",
         "Programme de Conversion Vexar -> Sorvane 2024", 7710, 9615, kMainElements, kMainTabs, kMainPages };
+    return kWindow;
+}
+
+const WindowDescription& temporaryFolderWindow()
+{
+    static constexpr WindowDescription kWindow { "Form2", "Sauvegarde Fichier StarlistTemp", 4785, 3900,
+        kTemporaryFolderElements, {}, {} };
     return kWindow;
 }
 

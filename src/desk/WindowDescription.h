@@ -138,5 +138,8 @@ struct WindowDescription {
 const WindowDescription& mainWindow();
 /// The window of the start-list run, MSVexar.
 const WindowDescription& startListWindow();
+/// The hidden window that holds the temporary folder, Form2: never shown, its pickers are the
+/// desk's TmpDrive and TmpDir.
+const WindowDescription& temporaryFolderWindow();
 
 } // namespace vexar::desk

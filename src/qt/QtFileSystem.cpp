@@ -29,17 +29,34 @@ settings::SettingsPlaces QtFileSystem::settingsPlacesFor(
 {
     settings::SettingsPlaces places;
     const QString program = QDir::cleanPath(programFolder);
-    bool installed = false;
-    for (const char* system : { "/usr", "/bin", "/sbin", "/opt", "/snap", "/app" }) {
-        const QString root = QString::fromLatin1(system);
-        if (program == root || program.startsWith(root + u'/'))
-            installed = true;
-    }
-    if (!installed && !program.isEmpty())
+    if (!installedIn(program) && !program.isEmpty())
         places.programFolder = program.toStdU16String();
     if (!userFolder.isEmpty())
         places.userFolder = userFolder.toStdU16String();
     return places;
+}
+
+bool QtFileSystem::installedIn(const QString& programFolder)
+{
+    const QString program = QDir::cleanPath(programFolder);
+    for (const char* system : { "/usr", "/bin", "/sbin", "/opt", "/snap", "/app" }) {
+        const QString root = QString::fromLatin1(system);
+        if (program == root || program.startsWith(root + u'/'))
+            return true;
+    }
+    return false;
+}
+
+desk::ProgramPlace QtFileSystem::programPlaceFor(
+    const QString& programFolder, const QString& userFolder, const QString& documents)
+{
+    desk::ProgramPlace place;
+    place.installed = installedIn(programFolder);
+    place.programFolder = QDir::cleanPath(programFolder).toStdString();
+    if (!userFolder.isEmpty())
+        place.userFolder = QDir(userFolder).filePath(QStringLiteral("TmpVexar")).toStdString();
+    place.documentsFolder = documents.toStdString();
+    return place;
 }
 
 } // namespace vexar::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/SystemFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <QLocale>
 #include <QString>
@@ -10,9 +10,9 @@ namespace vexar::qt {
 
 /// The system's file system for the Linux window, with the time of day in the desktop
 /// locale's own form.
-class QtFileSystem : public desk::SystemFileSystem {
+class QtFileSystem : public posix::PosixFileSystem {
 public:
-    using desk::SystemFileSystem::SystemFileSystem;
+    using posix::PosixFileSystem::PosixFileSystem;
 
     std::string timeOfDay() override;
 
@@ -25,6 +25,12 @@ public:
     /// never reach another's window.
     static settings::SettingsPlaces settingsPlacesFor(
         const QString& programFolder, const QString& userFolder);
+    /// Whether a program in this folder was installed: it lies in a system folder (/usr, /opt...).
+    static bool installedIn(const QString& programFolder);
+    /// The place of a program in this folder: installed or copied by hand, the user's folder
+    /// beside the per-user settings, and the user's documents (their home where there are none).
+    static desk::ProgramPlace programPlaceFor(
+        const QString& programFolder, const QString& userFolder, const QString& documents);
 };
 
 } // namespace vexar::qt

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -24,6 +25,7 @@
 #include <QSocketNotifier>
 #include <QTabBar>
 #include <QTimer>
+#include <QUrl>
 
 #include <utility>
 
@@ -281,6 +283,9 @@ void frmOptions::connectElements()
     driveList(m_form2->TmpDrive, Element::TmpDrive);
     folderList(m_form2->TmpDir, Element::TmpDir);
 
+    // A double-click on the journal opens the day's file.
+    connect(journal, &QListWidget::itemDoubleClicked, this, [d] { d->journalDoubleClicked(); });
+
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextTab->setContext(Qt::WindowShortcut);
     connect(nextTab, &QShortcut::activated, this, [d] { d->nextTab(); });
@@ -326,6 +331,15 @@ void frmOptions::showPages()
     }
     StarFormat->setVisible(s.cameraFormatShown);
     StyleCamera->setVisible(s.cameraFormatShown);
+}
+
+std::string frmOptions::openFile(const std::string& path)
+{
+    if (m_environment.openFile)
+        return m_environment.openFile(qs(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path))))
+        return {};
+    return "aucun programme pour l'ouvrir";
 }
 
 void frmOptions::journalLinesAdded(std::size_t added)
@@ -488,10 +502,12 @@ void frmOptions::changed(Element element)
             Timer1->start();
         break;
     case Element::StarFormat: {
-        static constexpr Qt::CheckState kStates[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
         // Indeterminate only while the settings set it: a click only ticks and unticks the box.
-        StarFormat->setTristate(s.StarFormat == 2);
-        StarFormat->setCheckState(kStates[s.StarFormat >= 0 && s.StarFormat <= 2 ? s.StarFormat : 0]);
+        const bool indeterminate = s.StarFormat == desk::CheckState::Indeterminate;
+        StarFormat->setTristate(indeterminate);
+        StarFormat->setCheckState(indeterminate            ? Qt::PartiallyChecked
+                : s.StarFormat == desk::CheckState::Ticked ? Qt::Checked
+                                                           : Qt::Unchecked);
         break;
     }
     case Element::StyleCamera:

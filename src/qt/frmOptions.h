@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -37,6 +38,9 @@ class MSVexar;
 struct WindowEnvironment {
     std::function<void(int exitStatus)> endProgram;
     std::function<int(QMessageBox&)> runMessageBox;
+    /// Opens a file in the desktop's program for its kind; "" when it opened, else why not.
+    /// None: the desktop's own (QDesktopServices).
+    std::function<std::string(const QString& path)> openFile;
 };
 
 /// A label holding a path: the whole text, shown with its middle left out when it is wider than
@@ -122,6 +126,7 @@ public:
     void openStartListWindow() override;
     void closeStartListWindow() override;
     void endProgram(int exitStatus) override;
+    std::string openFile(const std::string& path) override;
     void batchProgress(std::size_t done, std::size_t total) override;
     void journalLinesAdded(std::size_t added) override;
     void rowsReplaced(desk::Element list, std::size_t at, std::size_t removed, std::size_t inserted) override;

@@ -47,7 +47,8 @@ public:
     /// Copies a file, making the copy's folders; "" on success, else why not. An existing file
     /// at the copy's path is not overwritten.
     virtual std::string copyFile(const std::string& from, const std::string& to) = 0;
-    /// Deletes a file; "" on success, else why not.
+    /// Deletes a file; "" on success, else why not. A file that is not there is no failure:
+    /// nothing is left to delete.
     virtual std::string removeFile(const std::string& path) = 0;
 
     /// The clock now, in the milliseconds that files' stamps count.

@@ -64,9 +64,8 @@ std::string SystemConversionFiles::copyFile(const std::string& from, const std::
 std::string SystemConversionFiles::removeFile(const std::string& path)
 {
     std::error_code ec;
-    if (!std::filesystem::remove(text::pathFromUtf8(path), ec) && !ec)
-        return text::systemReason(std::make_error_code(std::errc::no_such_file_or_directory));
-    return ec ? text::systemReason(ec) : std::string();
+    std::filesystem::remove(text::pathFromUtf8(path), ec);
+    return ec ? text::removalReason(ec) : std::string();
 }
 
 std::int64_t SystemConversionFiles::now()

@@ -103,8 +103,8 @@ SettingsFileWrite writeSettingsFile(
             reasons += " ; ";
         reasons += text::utf8FromPath(file) + " : " + reason;
     }
-    result.error = reasons.empty() ? "aucun dossier pour les r\xC3\xA9glages" : reasons;
-    result.error = "r\xC3\xA9glages non enregistr\xC3\xA9s : " + result.error;
+    result.error = reasons.empty() ? "aucun dossier pour les réglages" : reasons;
+    result.error = "réglages non enregistrés : " + result.error;
     return result;
 }
 

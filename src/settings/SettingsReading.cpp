@@ -11,7 +11,7 @@ namespace {
 
 std::string quoted(const std::string& value)
 {
-    return "\xC2\xAB " + value + " \xC2\xBB";
+    return "« " + value + " »";
 }
 
 std::string missingFolder(const std::string& folder)
@@ -81,7 +81,7 @@ bool applyLine(const std::vector<std::string>& fields, SettingsTarget& t, std::v
     const auto lineEnds = [&](std::size_t number) {
         if (fields.size() > number)
             return false;
-        failures.push_back("la ligne s'arr\xC3\xAAte avant le champ " + std::to_string(number));
+        failures.push_back("la ligne s'arrête avant le champ " + std::to_string(number));
         return true;
     };
     std::size_t refusedField = 0;
@@ -116,7 +116,7 @@ bool applyLine(const std::vector<std::string>& fields, SettingsTarget& t, std::v
     if (!state) {
         const bool blank = fields[6].find_first_not_of(" \t") == std::string::npos;
         failures.push_back("champ 6 : " + (blank ? std::string("vide, ce") : quoted(fields[6]))
-            + " n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)");
+            + " n'est pas un format de caméra (0, 1 ou 2)");
         unrestored[6] = fields[6];
         return true;
     }

@@ -71,9 +71,13 @@ const char* frenchWindowsReason(DWORD code)
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
         return "fichier ou dossier introuvable";
+    case ERROR_INVALID_DRIVE:
+        return "lecteur introuvable";
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NETNAME_DELETED:
+        return "chemin réseau introuvable";
     case ERROR_ACCESS_DENIED:
         return "accès refusé";
     case ERROR_SHARING_VIOLATION:
@@ -106,6 +110,44 @@ const char* frenchWindowsReason(DWORD code)
 }
 #endif
 
+// The failures that mean "no such folder" when a folder was asked for.
+bool isMissingFolder(const std::error_code& error)
+{
+    if (error == std::errc::no_such_file_or_directory)
+        return true;
+#ifdef _WIN32
+    if (error.category() == std::system_category()) {
+        switch (static_cast<DWORD>(error.value())) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_DIRECTORY:
+            return true;
+        default:
+            break;
+        }
+    }
+#endif
+    return false;
+}
+
+bool isNotAFolder(const std::error_code& error)
+{
+    return error == std::errc::not_a_directory;
+}
+
+bool isRefused(const std::error_code& error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return true;
+#ifdef _WIN32
+    return error.category() == std::system_category()
+        && static_cast<DWORD>(error.value()) == ERROR_ACCESS_DENIED;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 std::string systemReason(int errorNumber)
@@ -134,6 +176,24 @@ std::string systemReason(const std::error_code& error)
             return reason;
     }
     return withNumber(error.message(), error.value());
+}
+
+std::string folderReason(const std::error_code& error)
+{
+    if (isMissingFolder(error))
+        return "dossier introuvable";
+    if (isNotAFolder(error))
+        return "ce n'est pas un dossier";
+    if (isRefused(error))
+        return "lecture du dossier refusée";
+    return systemReason(error);
+}
+
+std::string removalReason(const std::error_code& error)
+{
+    if (isRefused(error))
+        return "suppression refusée";
+    return systemReason(error);
 }
 
 } // namespace vexar::text

@@ -1,6 +1,6 @@
 #include "win32/DriveList.h"
 
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "win32/FileList.h"
 
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 
 namespace vexar::win32 {
 

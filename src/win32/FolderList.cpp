@@ -1,6 +1,6 @@
 #include "win32/FolderList.h"
 
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 #include "win32/WindowLook.h"
 
 #include <algorithm>

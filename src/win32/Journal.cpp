@@ -1,7 +1,7 @@
 #include "win32/Journal.h"
 
 #include "desk/WindowDescription.h"
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 #include "win32/WindowLook.h"
 
 #include <algorithm>
@@ -44,7 +44,8 @@ void Journal::endProgress()
 void Journal::drawRow(const DRAWITEMSTRUCT& item, HFONT font) const
 {
     HDC dc = item.hDC;
-    HBRUSH back = CreateSolidBrush(colorOf(desk::kOnBlack.back));
+    HBRUSH back
+        = CreateSolidBrush(colorOf(item.itemState & ODS_SELECTED ? desk::kSelection : desk::kOnBlack.back));
     FillRect(dc, &item.rcItem, back);
     DeleteObject(back);
     if (int(item.itemID) < 0)

@@ -1,8 +1,8 @@
 #include "win32/MSVexar.h"
 
+#include "platform/windows/Wide.h"
 #include "startlist/StartListConversion.h"
 #include "win32/ControlTable.h"
-#include "win32/Wide.h"
 #include "win32/WindowLook.h"
 
 namespace vexar::win32 {

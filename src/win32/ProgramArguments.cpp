@@ -1,6 +1,6 @@
 #include "win32/ProgramArguments.h"
 
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 
 #include <windows.h>
 

@@ -1,11 +1,14 @@
 #include "win32/frmOptions.h"
 
+#include "platform/windows/Wide.h"
 #include "startlist/StartListConversion.h"
-#include "win32/Wide.h"
+#include "text/SystemReason.h"
+#include "win32/SingleProgram.h"
 #include "win32/WindowLook.h"
 
 #include <algorithm>
 #include <commctrl.h>
+#include <shellapi.h>
 #include <uxtheme.h>
 #include <windowsx.h>
 
@@ -23,7 +26,6 @@ namespace {
 using desk::ElementDescription;
 using desk::ElementKind;
 
-constexpr wchar_t kWindowClass[] = L"VexarSorvane.frmOptions";
 constexpr wchar_t kPageClass[] = L"VexarSorvane.picOptions";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT kVersionBoxStyle = MB_YESNO; // no icon: the box carries text and two answers only
@@ -58,7 +60,7 @@ void registerClasses()
     window.hInstance = thisModule();
     window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window.hbrBackground = HBRUSH(GetStockObject(BLACK_BRUSH));
-    window.lpszClassName = kWindowClass;
+    window.lpszClassName = frmOptions::kWindowClass;
     window.hIcon = HICON(LoadImageW(thisModule(), MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
     window.hIconSm = HICON(LoadImageW(thisModule(), MAKEINTRESOURCEW(1), IMAGE_ICON,
         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
@@ -97,6 +99,17 @@ frmOptions::frmOptions(desk::DeskFileSystem& fileSystem)
           })
 {
     versionBox = &frmOptions::showSystemVersionBox;
+    fileOpener = &frmOptions::openWithTheSystem;
+}
+
+std::string frmOptions::openWithTheSystem(const std::wstring& path)
+{
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened > 32)
+        return {};
+    return opened == SE_ERR_NOASSOC ? "aucun programme pour l'ouvrir"
+                                    : text::systemReason(text::windowsError(DWORD(opened)));
 }
 
 void frmOptions::showSystemVersionBox(HWND owner, const std::wstring& title, const std::wstring& text)
@@ -158,13 +171,14 @@ bool frmOptions::create(int showCommand)
     }
 
     const std::wstring title = wideFromUtf8(description().title);
-    m_hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, title.c_str(), kWindowStyle, CW_USEDEFAULT,
-        CW_USEDEFAULT, 640, 480, nullptr, m_menu, thisModule(), nullptr);
+    m_hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, frmOptions::kWindowClass, title.c_str(), kWindowStyle,
+        CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, nullptr, m_menu, thisModule(), nullptr);
     if (!m_hwnd)
         return false;
     SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, LONG_PTR(this));
     SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, LONG_PTR(&frmOptions::windowProc));
-    m_dpi = dpiOf(m_hwnd);
+    m_screenDpi = dpiOf(m_hwnd);
+    fitToScreen();
     createFonts();
     buildElements();
     layOut();
@@ -205,6 +219,37 @@ void frmOptions::createFonts()
         if (!font)
             font = createFont(row.font, m_dpi);
     }
+}
+
+void frmOptions::fitToScreen()
+{
+    // The frame as the screen's density draws it: the layout may be drawn smaller, never the frame.
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame {};
+    if (!adjustForDpi || !adjustForDpi(&frame, kWindowStyle, TRUE, WS_EX_CONTROLPARENT, m_screenDpi))
+        AdjustWindowRectEx(&frame, kWindowStyle, TRUE, WS_EX_CONTROLPARENT);
+
+    desk::ScreenRoom room;
+    room.dpi = int(m_screenDpi);
+    MONITORINFO monitor { sizeof(monitor), {}, {}, 0 };
+    if (GetMonitorInfoW(MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+        room.workWidth = monitor.rcWork.right - monitor.rcWork.left;
+        room.workHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+    }
+    room.frameWidth = frame.right - frame.left;
+    room.frameHeight = frame.bottom - frame.top;
+    room.journalBorder = 2 * GetSystemMetrics(SM_CYEDGE);
+    const desk::FontDescription journalFont = description().find(Element::journal)->font;
+    room.journalRowHeight = [this, journalFont](int dpi) {
+        HFONT font = createFont(journalFont, UINT(dpi));
+        const int height = lineHeight(font);
+        DeleteObject(font);
+        return height;
+    };
+    m_fit = desk::fitMainWindow(room);
+    m_dpi = UINT(m_fit.dpi);
 }
 
 HFONT frmOptions::fontOf(const desk::FontDescription& font) const
@@ -251,8 +296,9 @@ HWND frmOptions::buildControl(const ElementDescription& row)
     DWORD exStyle = 0;
     switch (row.kind) {
     case ElementKind::TabStrip:
+        // Its tabs' tooltips are the window's own (attachTabTips): the tab strip's own tooltip
+        // does not show under every system.
         className = WC_TABCONTROLW;
-        style |= TCS_TOOLTIPS;
         break;
     case ElementKind::Page:
         className = kPageClass;
@@ -283,8 +329,10 @@ HWND frmOptions::buildControl(const ElementDescription& row)
         break;
     case ElementKind::Journal:
         className = L"LISTBOX";
-        // Drawn by the window: a line too long for the list ends in an ellipsis.
-        style |= WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+        // Drawn by the window: a line too long for the list ends in an ellipsis, and its tooltip
+        // holds it whole. The window sizes it to whole rows.
+        style |= WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+        exStyle = WS_EX_CLIENTEDGE;
         break;
     case ElementKind::Label:
         style |= SS_NOPREFIX | (row.centred ? SS_CENTER : SS_LEFT);
@@ -318,9 +366,10 @@ HWND frmOptions::buildControl(const ElementDescription& row)
         return nullptr;
     m_controls[mainId(row.name)] = made;
 
-    if (row.kind == ElementKind::CheckBox) {
-        // A themed check box draws its caption in the theme's colour, unreadable on black:
-        // the classic drawing takes the window's colours.
+    if (row.kind == ElementKind::CheckBox || row.kind == ElementKind::DriveList) {
+        // A themed check box draws its caption in the theme's colour, unreadable on black, and
+        // a themed drive list its chosen drive on white: the classic drawing takes the
+        // window's colours.
         SetWindowTheme(made, L"", L"");
     }
     if (row.kind == ElementKind::Frame)
@@ -340,7 +389,7 @@ HWND frmOptions::buildControl(const ElementDescription& row)
         }
         drawTabStripInColours(made, row.colours);
     }
-    // The tab strip's tooltip is its tab's own.
+    // The tab strip's tooltips are its tabs' own; the journal's is the line under the mouse.
     if ((!row.toolTip.empty() || row.kind == ElementKind::PathLabel) && row.kind != ElementKind::TabStrip) {
         std::wstring tip = wideFromUtf8(row.toolTip);
         TTTOOLINFOW tool {};
@@ -348,9 +397,11 @@ HWND frmOptions::buildControl(const ElementDescription& row)
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = m_hwnd;
         tool.uId = UINT_PTR(made);
-        tool.lpszText = tip.data();
+        tool.lpszText = row.kind == ElementKind::Journal ? LPSTR_TEXTCALLBACKW : tip.data();
         SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, LPARAM(&tool));
     }
+    if (row.kind == ElementKind::Journal)
+        SetWindowSubclass(made, &frmOptions::journalProc, 1, DWORD_PTR(this));
     return made;
 }
 
@@ -403,7 +454,10 @@ RECT frmOptions::placeOf(const ElementDescription& row) const
         left = m_pageLeft.at(mainId(row.name));
 
     RECT place { pixels(left, m_dpi), pixels(top, m_dpi), 0, 0 };
-    if (row.width > 0) {
+    if (row.kind == ElementKind::Journal) {
+        place.right = place.left + pixels(row.width, m_dpi);
+        place.bottom = place.top + m_fit.journalHeight; // whole rows
+    } else if (row.width > 0) {
         place.right = place.left + pixels(row.width, m_dpi);
         place.bottom = place.top + pixels(row.height, m_dpi);
     } else {
@@ -435,10 +489,11 @@ void frmOptions::layOut()
             SendMessageW(made, LB_SETITEMHEIGHT, 0, MAKELPARAM(lineHeight(font), 0));
     }
     SendMessageW(m_tooltip, WM_SETFONT, WPARAM(fontOf(desk::kWindowFont)), FALSE);
+    attachTabTips();
 
-    // The client area under the menu bar.
-    const int clientWidth = pixels(description().clientWidth, m_dpi);
-    const int clientHeight = pixels(description().clientHeight, m_dpi);
+    // The client area under the menu bar, as the screen leaves room for it.
+    const int clientWidth = m_fit.clientWidth;
+    const int clientHeight = m_fit.clientHeight;
     RECT frame { 0, 0, clientWidth, clientHeight };
     AdjustWindowRectEx(&frame, kWindowStyle, TRUE, WS_EX_CONTROLPARENT);
     SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -450,6 +505,27 @@ void frmOptions::layOut()
     if (missing > 0)
         SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + missing,
             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmOptions::attachTabTips()
+{
+    HWND tabs = control("tbsOptions");
+    if (!tabs)
+        return;
+    // One tool a tab, over the place the tab takes now.
+    const auto& described = description().tabs;
+    for (std::size_t i = 0; i < described.size(); ++i) {
+        std::wstring tip = wideFromUtf8(described[i].toolTip);
+        TTTOOLINFOW tool {};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = tabs;
+        tool.uId = i;
+        SendMessageW(m_tooltip, TTM_DELTOOLW, 0, LPARAM(&tool));
+        SendMessageW(tabs, TCM_GETITEMRECT, WPARAM(i), LPARAM(&tool.rect));
+        tool.lpszText = tip.data();
+        SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, LPARAM(&tool));
+    }
 }
 
 int frmOptions::lineHeight(HFONT font) const
@@ -540,6 +616,11 @@ LRESULT CALLBACK frmOptions::pageProc(HWND page, UINT message, WPARAM wParam, LP
 
 LRESULT frmOptions::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A second start of the program asks this window to the front, then ends.
+    if (message == SingleProgram::toFrontMessage() && message != 0) {
+        SingleProgram::comeToFront(m_hwnd);
+        return 1;
+    }
     switch (message) {
     case WM_COMMAND:
         command(LOWORD(wParam), HIWORD(wParam));
@@ -589,7 +670,8 @@ LRESULT frmOptions::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_DPICHANGED: {
-        m_dpi = HIWORD(wParam);
+        m_screenDpi = HIWORD(wParam);
+        fitToScreen();
         createFonts();
         layOut();
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -643,6 +725,10 @@ void frmOptions::command(int id, int code)
     if (!row)
         return;
     switch (row->kind) {
+    case ElementKind::Journal:
+        if (code == LBN_DBLCLK)
+            forward([this] { m_desk.journalDoubleClicked(); });
+        return;
     case ElementKind::MenuItem:
         if (row->name == "mnu_Version")
             forward([this] { m_desk.versionChosen(); });
@@ -727,14 +813,12 @@ bool frmOptions::anyDriveListOpen() const
 LRESULT frmOptions::notify(const NMHDR& header)
 {
     HWND tabs = control("tbsOptions");
-    if (header.code == TTN_GETDISPINFOW && tabs
-        && header.hwndFrom == HWND(SendMessageW(tabs, TCM_GETTOOLTIPS, 0, 0))) {
+    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == m_tooltip && m_journal.handle()
+        && header.idFrom == UINT_PTR(m_journal.handle())) {
         auto& info = *reinterpret_cast<NMTTDISPINFOW*>(const_cast<NMHDR*>(&header));
         // The text lives until the next tooltip is asked for.
         static std::wstring shown;
-        const auto& described = description().tabs;
-        shown = header.idFrom < described.size() ? wideFromUtf8(described[header.idFrom].toolTip)
-                                                 : std::wstring();
+        shown = journalTip();
         info.lpszText = shown.data();
         return 0;
     }
@@ -766,7 +850,20 @@ void frmOptions::chooseTab(int tab)
 
 bool frmOptions::preTranslate(MSG& message)
 {
-    if (m_ended || !m_hwnd || !(message.hwnd == m_hwnd || IsChild(m_hwnd, message.hwnd)))
+    if (m_ended || !m_hwnd)
+        return false;
+    // Alt+F4 closes the window wherever the focus is: some systems' drop-down lists keep every
+    // Alt key to themselves, an open one included.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && (HIWORD(message.lParam) & KF_ALTDOWN)
+        && (message.hwnd == m_hwnd || IsChild(m_hwnd, message.hwnd) || anyDriveListOpen())) {
+        for (const auto& [element, list] : m_driveLists) {
+            if (list.isOpen())
+                list.closeList();
+        }
+        PostMessageW(m_hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
+    if (!(message.hwnd == m_hwnd || IsChild(m_hwnd, message.hwnd)))
         return false;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && ctrlAlone()) {
         forward([this] { m_desk.nextTab(); });
@@ -909,7 +1006,8 @@ void frmOptions::changed(Element element)
         showTimer(s.Timer1);
         break;
     case Element::StarFormat:
-        SendMessageW(control(id), BM_SETCHECK, WPARAM(std::clamp(s.StarFormat, 0, 2)), 0);
+        // BST_UNCHECKED, BST_CHECKED and BST_INDETERMINATE are the desk's numbers.
+        SendMessageW(control(id), BM_SETCHECK, WPARAM(static_cast<int>(s.StarFormat)), 0);
         break;
     case Element::TmpDrive:
     case Element::TmpDir:
@@ -1071,6 +1169,50 @@ void frmOptions::endProgram(int exitStatus)
         KillTimer(m_hwnd, UINT_PTR(mainId("Timer1")));
         DestroyWindow(m_hwnd); // posts the end of the message loop
     }
+}
+
+std::string frmOptions::openFile(const std::string& path)
+{
+    return fileOpener ? fileOpener(wideFromUtf8(path)) : "aucun programme pour l'ouvrir";
+}
+
+std::wstring frmOptions::journalTip() const
+{
+    HWND box = m_journal.handle();
+    if (!box)
+        return {};
+    const int row = m_journalHovered >= 0 ? m_journalHovered : int(SendMessageW(box, LB_GETCURSEL, 0, 0));
+    const int length = row >= 0 ? int(SendMessageW(box, LB_GETTEXTLEN, WPARAM(row), 0)) : LB_ERR;
+    if (length == LB_ERR)
+        return wideFromUtf8(description().find(Element::journal)->toolTip);
+    std::wstring line(std::size_t(length) + 1, L'\0');
+    line.resize(
+        std::size_t(std::max(0, int(SendMessageW(box, LB_GETTEXT, WPARAM(row), LPARAM(line.data()))))));
+    return line;
+}
+
+LRESULT CALLBACK frmOptions::journalProc(
+    HWND journal, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto* self = reinterpret_cast<frmOptions*>(data);
+    if (message == WM_MOUSEMOVE || message == WM_MOUSELEAVE) {
+        // The tooltip follows the row under the mouse: asked again for its text on another row,
+        // gone between rows.
+        int row = -1;
+        if (message == WM_MOUSEMOVE) {
+            const auto hit = DWORD(SendMessageW(journal, LB_ITEMFROMPOINT, 0, lParam));
+            row = HIWORD(hit) ? -1 : int(LOWORD(hit));
+            TRACKMOUSEEVENT leave { sizeof(leave), TME_LEAVE, journal, 0 };
+            TrackMouseEvent(&leave);
+        }
+        if (row != self->m_journalHovered) {
+            self->m_journalHovered = row;
+            SendMessageW(self->m_tooltip, row >= 0 ? TTM_UPDATE : TTM_POP, 0, 0);
+        }
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(journal, &frmOptions::journalProc, 1);
+    }
+    return DefSubclassProc(journal, message, wParam, lParam);
 }
 
 void frmOptions::journalLinesAdded(std::size_t added)

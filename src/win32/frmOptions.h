@@ -2,6 +2,7 @@
 
 #include "desk/Desk.h"
 #include "desk/DeskView.h"
+#include "desk/WindowFit.h"
 #include "win32/ControlTable.h"
 #include "win32/DriveList.h"
 #include "win32/FileList.h"
@@ -24,6 +25,9 @@ namespace vexar::win32 {
 /// timer's ticks to the desk and shows what the desk says changed; it keeps no value of its own.
 class frmOptions final : public desk::DeskView {
 public:
+    /// The window's class: a second start of the program finds the window by it.
+    static constexpr wchar_t kWindowClass[] = L"VexarSorvane.frmOptions";
+
     explicit frmOptions(desk::DeskFileSystem& fileSystem);
     ~frmOptions() override;
     frmOptions(const frmOptions&) = delete;
@@ -49,6 +53,18 @@ public:
     bool ended() const { return m_ended; }
     int exitStatus() const { return m_exitStatus; }
 
+    /// How a file is opened in the program the system gives its kind: "" when it opened, else
+    /// why not. Tests put their own here so that no editor opens.
+    std::function<std::string(const std::wstring& path)> fileOpener;
+    /// Opens the file with the system's program for its kind (ShellExecute).
+    static std::string openWithTheSystem(const std::wstring& path);
+
+    /// How the window fits its screen: the density its layout is drawn at, the journal's rows.
+    const desk::WindowFit& fit() const { return m_fit; }
+    /// The tooltip of the journal: the whole line of the row under the mouse, or of the chosen
+    /// row when the mouse is over none.
+    std::wstring journalTip() const;
+
     /// How the version box is shown. Tests put their own here so that no box waits for them.
     std::function<void(HWND owner, const std::wstring& title, const std::wstring& text)> versionBox;
     /// The version box the program shows: a task dialog whose buttons read "Oui" and "Non",
@@ -61,6 +77,7 @@ public:
     void openStartListWindow() override;
     void closeStartListWindow() override;
     void endProgram(int exitStatus) override;
+    std::string openFile(const std::string& path) override;
     void batchProgress(std::size_t done, std::size_t total) override;
     void journalLinesAdded(std::size_t added) override;
     void rowsReplaced(desk::Element list, std::size_t at, std::size_t removed, std::size_t inserted) override;
@@ -74,7 +91,12 @@ private:
     static LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    static LRESULT CALLBACK journalProc(
+        HWND journal, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+
+    void fitToScreen();
     void buildElements();
+    void attachTabTips();
     HWND buildControl(const desk::ElementDescription& row);
     void arrangeTabOrder();
     void createFonts();
@@ -111,7 +133,10 @@ private:
     Journal m_journal;
     std::map<int, std::wstring> m_shownTexts; ///< what each label shows, drawn by the window for a path
     std::map<int, int> m_pageLeft; ///< twips
-    UINT m_dpi = 96;
+    UINT m_screenDpi = 96; ///< the density of the monitor the window lies on
+    UINT m_dpi = 96; ///< the density the layout is drawn at: the screen's, or less where it would not fit
+    desk::WindowFit m_fit;
+    int m_journalHovered = -1; ///< the journal row under the mouse
     std::map<std::tuple<std::string_view, double, bool>, HFONT> m_fonts; ///< one per described font
     HBRUSH m_black = nullptr;
     HWND m_lastFocus = nullptr;

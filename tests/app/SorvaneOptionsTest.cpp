@@ -72,10 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SorvaneOptions,
         OptionRow { "Help", "--help", 0, "Usage : vexar-sorvane [--help | --version]\n", "" },
         OptionRow { "ShortHelp", "-h", 0, "Usage : vexar-sorvane", "" },
         OptionRow { "UnknownOption", "--star", 2, "",
-            "vexar-sorvane : argument inattendu \xC2\xAB --star \xC2\xBB\nEssayez \xC2\xAB vexar-sorvane "
+            "vexar-sorvane : argument inattendu « --star »\nEssayez « vexar-sorvane "
             "--help" },
-        OptionRow {
-            "HelpWithMore", "--help extra", 2, "", "vexar-sorvane : argument inattendu \xC2\xAB extra" }),
+        OptionRow { "HelpWithMore", "--help extra", 2, "", "vexar-sorvane : argument inattendu « extra" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SorvaneVersion, ComesFromTheBuildsOneVersion)

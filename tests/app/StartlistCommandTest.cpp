@@ -156,8 +156,7 @@ TEST_F(StartlistCommand, SkippedRaceKeyIsAWarningNotAFailure)
 
 TEST_F(StartlistCommand, Utf8StartListIsConvertedWithAWarning)
 {
-    const std::string file
-        = startList("utf8.evt", "\xEF\xBB\xBF" + kOneRace + "13,4,1,100m \xE4\xB8\xAD\r\n");
+    const std::string file = startList("utf8.evt", "\xEF\xBB\xBF" + kOneRace + "13,4,1,100m 中\r\n");
 
     const CommandRun result = run({ "--camera", camera(), "--temp", temp(), file });
 

@@ -2,6 +2,7 @@
 // conversion without a report and the reset of the return files, on a Windows machine held in
 // memory. Nothing here needs a conversion to succeed; those are in ConversionRunsTest.cpp.
 #include "MemoryDesk.h"
+#include "desk/Messages.h"
 #include "results/ReturnRecords.h"
 
 namespace vexar::desktest {
@@ -9,7 +10,7 @@ namespace {
 
 using desk::Element;
 
-const std::string kRunning = "&Arr\xC3\xAAt";
+const std::string kRunning = "&Arrêt";
 const std::string kStopped = "&Marche";
 const std::string kWaiting = "En Attente";
 const std::string kStoppedByHand = " &Marche ";
@@ -100,6 +101,30 @@ TEST_F(AutomaticMode, CaptionsAndWaitingTextsOfEveryChangeOfState)
     shows(kRunning, "09:00:00", true, "start after a manual conversion");
 }
 
+// The start-list tab lies at hand during a meeting: a mode stopped by a start list is said once,
+// and a start list chosen while the mode is stopped says nothing.
+TEST_F(AutomaticMode, ChoosingAStartListStopsTheModeAndTheJournalSaysSo)
+{
+    m.desk().fonctionautoClicked();
+    m.desk().tabClicked(1);
+    m.view.clear();
+
+    m.clickFile(Element::Fichier, "C01.evt");
+
+    EXPECT_EQ(m.view.dump(), "Fichier NomFic Timer1 fonctionauto Heure statusLine");
+    EXPECT_EQ(m.value(Element::fonctionauto), kStopped);
+    EXPECT_FALSE(m.desk().automaticModeRunning());
+    EXPECT_EQ(m.value(Element::statusLine), desk::messages::kStoppedByStartList);
+    EXPECT_EQ(m.value(Element::statusLine), "Mode automatique arrêté : une liste de départ a été choisie");
+    ASSERT_FALSE(m.s().journal.empty());
+    EXPECT_EQ(m.s().journal.front().text, "09:00:00  " + desk::messages::kStoppedByStartList);
+    EXPECT_EQ(m.fs.journalLines.back(), m.s().journal.front().text) << "the day's file has it too";
+
+    const std::size_t lines = m.s().journal.size();
+    m.clickFile(Element::Fichier, "C01.evt");
+    EXPECT_EQ(m.s().journal.size(), lines) << "a start list chosen while stopped says nothing";
+}
+
 TEST_F(AutomaticMode, StartingSelectsTheFirstReportAndTheFirstTickConvertsTheReportsFoundStill)
 {
     m.view.clear();
@@ -164,14 +189,10 @@ TEST_F(AutomaticMode, AnUnreadableResultsFolderIsReportedOnceAndAgainWhenItIsBac
 {
     m.desk().fonctionautoClicked();
     m.desk().timerTicked();
-    m.fs.failListing(R"(D:\Res)",
-        "lecture du dossier refus\xC3\xA9"
-        "e");
+    m.fs.failListing(R"(D:\Res)", "lecture du dossier refusée");
 
     m.desk().timerTicked();
-    EXPECT_EQ(m.value(Element::statusLine),
-        "D:\\Res : lecture du dossier refus\xC3\xA9"
-        "e");
+    EXPECT_EQ(m.value(Element::statusLine), "D:\\Res : lecture du dossier refusée");
     EXPECT_TRUE(m.desk().automaticModeRunning());
     EXPECT_TRUE(m.s().Timer1.enabled);
 
@@ -217,30 +238,26 @@ TEST_P(ManualConversionWithoutReport, SaysSoAndTheProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManualConversionWithoutReport,
     ::testing::Values(NoReportCase { "ResultsFolderOnly", [](MemoryDesk&) {},
-                          R"(D:\Res\ : aucun fichier de r)"
-                          "\xC3\xA9"
-                          "sultats choisi dans ce dossier" },
+                          R"(D:\Res\ : aucun fichier de résultats choisi dans ce dossier)" },
         NoReportCase { "ResultsFolderOpenedSinceTheClick",
             [](MemoryDesk& m) {
                 m.clickFile(Element::Fichier2, "R12.cl");
                 m.open(Element::Repertoire2, R"(D:\Res\old)");
             },
-            R"(D:\Res\old\ : aucun fichier de r)"
-            "\xC3\xA9"
-            "sultats choisi dans ce dossier" },
+            R"(D:\Res\old\ : aucun fichier de résultats choisi dans ce dossier)" },
         NoReportCase { "ReportRemovedSinceTheClick",
             [](MemoryDesk& m) {
                 m.clickFile(Element::Fichier2, "R12.cl");
                 m.fs.remove(R"(D:\Res\R12.cl)");
             },
-            "R12.cl : fichier de r\xC3\xA9sultats introuvable (d\xC3\xA9plac\xC3\xA9 ou supprim\xC3\xA9)" },
+            "R12.cl : fichier de résultats introuvable (déplacé ou supprimé)" },
         NoReportCase { "ReportReplacedByAFolder",
             [](MemoryDesk& m) {
                 m.clickFile(Element::Fichier2, "R12.cl");
                 m.fs.remove(R"(D:\Res\R12.cl)");
                 m.fs.addFolder(R"(D:\Res\R12.cl)");
             },
-            "R12.cl : aucun fichier de r\xC3\xA9sultats choisi dans ce dossier" }),
+            "R12.cl : aucun fichier de résultats choisi dans ce dossier" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ManualConversionFirstStart, WithNoReportEverChosenSaysSo)
@@ -251,7 +268,7 @@ TEST(ManualConversionFirstStart, WithNoReportEverChosenSaysSo)
 
     m.desk().cllifClicked();
 
-    EXPECT_EQ(m.value(Element::statusLine), "aucun fichier de r\xC3\xA9sultats choisi");
+    EXPECT_EQ(m.value(Element::statusLine), "aucun fichier de résultats choisi");
     EXPECT_EQ(m.value(Element::fonctionauto), kStoppedByHand);
 }
 
@@ -442,15 +459,33 @@ TEST_F(Journal, AJournalFileThatCannotBeWrittenIsSaidOnceAndStopsNothing)
     const std::vector<std::string> lines = desktest::journalTexts(m.desk().state());
     std::size_t said = 0;
     for (const std::string& line : lines)
-        said += line.find("journal du jour non enregistr\xC3\xA9 : disque plein") != std::string::npos;
+        said += line.find("journal du jour non enregistré : disque plein") != std::string::npos;
     EXPECT_EQ(said, 1u);
     EXPECT_EQ(m.view.journalLinesTold, lines.size()) << "the notice came with the line that failed";
     EXPECT_EQ(m.value(Element::List2), "R12.cl,R13.cl,R14.cl") << "every report had its turn";
 }
 
+TEST_F(Journal, ADoubleClickOpensTheDaysFileOrSaysWhyNot)
+{
+    m.view.clear();
+    m.desk().journalDoubleClicked();
+    EXPECT_EQ(m.value(Element::statusLine), "journal du jour : aucun fichier encore aujourd'hui");
+
+    m.fs.dayJournal = R"(C:\Prog\TmpVexar\journal-2026-12-13.txt)";
+    m.view.clear();
+    m.desk().journalDoubleClicked();
+    EXPECT_EQ(m.view.dump(), R"(open:C:\Prog\TmpVexar\journal-2026-12-13.txt)");
+
+    m.view.openFileError = "aucun programme pour l'ouvrir";
+    m.desk().journalDoubleClicked();
+    EXPECT_EQ(m.value(Element::statusLine),
+        R"(C:\Prog\TmpVexar\journal-2026-12-13.txt : aucun programme pour l'ouvrir)");
+    EXPECT_TRUE(m.s().statusIsFailure);
+}
+
 TEST_F(Journal, TheCountsOfTheReturnFilesStartAtNothing)
 {
-    EXPECT_EQ(m.value(Element::returnCounts), "0 course, 0 athl\xC3\xA8te");
+    EXPECT_EQ(m.value(Element::returnCounts), "0 course, 0 athlète");
 }
 
 TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)
@@ -467,7 +502,7 @@ TEST_F(Journal, ALongBatchLetsTheWindowRepaintItsProgressBeforeEachConversion)
             progress += word + " ";
     }
     EXPECT_EQ(progress, "progress:0/3 progress:1/3 progress:2/3 ");
-    EXPECT_EQ(m.view.history(Element::statusLine).front(), "0 / 3 \xE2\x80\xA6");
+    EXPECT_EQ(m.view.history(Element::statusLine).front(), "0 / 3 …");
 }
 
 TEST_F(Journal, NoProgressForASingleReportOrWhenTurnedOff)

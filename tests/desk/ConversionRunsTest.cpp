@@ -4,7 +4,7 @@
 // reports give when converted one after the other, outside the desk, into another folder.
 #include "RecordingView.h"
 #include "desk/Desk.h"
-#include "desk/SystemFileSystem.h"
+#include "platform/SystemFileSystem.h"
 #include "results/ResultsConversion.h"
 #include "settings/SettingsLine.h"
 #include "support/ScratchFolder.h"
@@ -40,10 +40,10 @@ std::string crLf(const std::vector<std::string>& lines)
 
 // The system's file system, started in a folder of the scratch folder, with a clock and a
 // settings file of the test's.
-class ScratchFileSystem : public desk::SystemFileSystem {
+class ScratchFileSystem : public platform::SystemFileSystem {
 public:
     explicit ScratchFileSystem(std::string start)
-        : SystemFileSystem(settings::SettingsPlaces {})
+        : platform::SystemFileSystem(settings::SettingsPlaces {})
         , m_start(std::move(start))
     {
     }
@@ -51,7 +51,7 @@ public:
     std::string currentFolder() override { return m_start; }
     std::string timeOfDay() override { return time; }
     // Reports the test drops count as written a minute before the mode looks at them.
-    std::int64_t now() override { return SystemFileSystem::now() + nowAhead; }
+    std::int64_t now() override { return platform::SystemFileSystem::now() + nowAhead; }
     std::string appendJournal(const std::string& line) override
     {
         journalLines.push_back(line);
@@ -207,8 +207,7 @@ TEST_F(ConversionRuns, StartConvertsEveryReportInNameOrderAndNamesTheLast)
         << "the return file just written";
     EXPECT_TRUE(d.automaticModeRunning());
     EXPECT_EQ(value(Element::statusLine),
-        "10C0003.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour C0, s\xC3\xA9rie 003)"
-            + kNoStartList);
+        "10C0003.cl converti : 1 course, 0 athlète (épreuve 10, tour C0, série 003)" + kNoStartList);
 }
 
 TEST_F(ConversionRuns, AnIdleTickConvertsNothingRewritesNothingAndShowsTheNewTime)
@@ -312,7 +311,7 @@ TEST_F(ConversionRuns, AFailingReportIsShownRecordedAndNotTriedAgain)
     // before it (and its warning).
     ASSERT_EQ(s().journal.size(), 5u);
     EXPECT_EQ(s().journal[2].text,
-        "09:00:00  10B0002.cl : le fichier se termine \xC3\xA0 la ligne 13, avant la fin de son bloc de "
+        "09:00:00  10B0002.cl : le fichier se termine à la ligne 13, avant la fin de son bloc de "
         "titre "
         "(ligne 14)");
     EXPECT_TRUE(d.automaticModeRunning());
@@ -353,7 +352,7 @@ TEST_F(ConversionRuns, TheSameReportTwiceByHandReplacesItsRecords)
 
     d.cllifClicked();
     ASSERT_EQ(value(Element::statusLine),
-        "2010101.cl converti : 1 course, 6 athl\xC3\xA8tes (\xC3\xA9preuve 20, tour 10, s\xC3\xA9rie 101) — "
+        "2010101.cl converti : 1 course, 6 athlètes (épreuve 20, tour 10, série 101) — "
         "2 "
         "avertissements");
     d.cllifClicked();
@@ -385,8 +384,7 @@ TEST_F(ConversionRuns, AManualConversionDuringTheModeStopsItAndTheNextStartConve
     EXPECT_EQ(returnFile("LSTRRSLT.txt"), crLf({ kHeader, kRaceA, kRaceB }));
     EXPECT_EQ(value(Element::List2), "10A0001.cl");
     EXPECT_EQ(value(Element::statusLine),
-        "10B0002.cl converti : 1 course, 0 athl\xC3\xA8te (\xC3\xA9preuve 10, tour B0, s\xC3\xA9rie 002)"
-            + kNoStartList);
+        "10B0002.cl converti : 1 course, 0 athlète (épreuve 10, tour B0, série 002)" + kNoStartList);
 
     d.fonctionautoClicked();
     d.timerTicked();
@@ -484,7 +482,7 @@ TEST_F(ConversionRuns, EachConversionIsAJournalLineWithItsRaceAndTheCountsFollow
               desk::JournalMark::WarnedRace, desk::JournalMark::RaceWarning };
     for (std::size_t i = 0; i < marks.size() && i < s().journal.size(); ++i)
         EXPECT_EQ(s().journal[i].mark, marks[i]) << s().journal[i].text;
-    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athl\xC3\xA8tes\n2 courses à vérifier");
+    EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes\n2 courses à vérifier");
 
     d.cllifClicked(); // the last one again, by hand: its race is replaced
     EXPECT_EQ(value(Element::returnCounts), "2 courses, 6 athlètes\n2 courses à vérifier");

@@ -159,6 +159,15 @@ MemoryFileSystem::Node& MemoryFileSystem::make(const std::string& path, bool fol
     return m_nodes.emplace(keyOf(c.path), node).first->second;
 }
 
+std::string MemoryFileSystem::makeFolder(const std::string& folder)
+{
+    event("mkdir:" + folder);
+    if (!makeFolderError.empty())
+        return folder + " : " + makeFolderError;
+    addFolder(folder);
+    return {};
+}
+
 void MemoryFileSystem::addFolder(const std::string& folder)
 {
     make(folder, true);

@@ -58,6 +58,13 @@ public:
     void setDriveCurrentFolder(const std::string& drive, const std::string& folder);
     bool exists(const std::string& path) const;
 
+    /// Where the program lies, and whether it was installed.
+    desk::ProgramPlace place;
+    /// Making a folder fails for this reason, when there is one.
+    std::string makeFolderError;
+    /// The day's journal file, "" while there is none.
+    std::string dayJournal;
+
     /// The clock's answer.
     std::string time = "09:00:00";
     /// The day a moment of the clock falls on: moments are counted from midnight of day 0,
@@ -88,6 +95,9 @@ public:
     // desk::DeskFileSystem
     text::PathStyle style() const override { return m_style; }
     std::string currentFolder() override { return m_current; }
+    desk::ProgramPlace programPlace() override { return place; }
+    std::string makeFolder(const std::string& folder) override;
+    std::string dayJournalFile() override { return dayJournal; }
     std::string openFolder(const std::string& folder, std::string& error) override;
     Listing subfolders(const std::string& folder) override;
     FileListing files(const std::string& folder, const std::string& pattern) override;

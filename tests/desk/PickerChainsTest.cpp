@@ -384,10 +384,7 @@ TEST(PickerChainsShare, ANetworkShareIsAFolderOnNoDrive)
         rows.push_back(e.name + "=" + e.folder);
     EXPECT_EQ(rows, (std::vector<std::string> { R"(\\srv\meet=\\srv\meet)", R"(Res=\\srv\meet\Res)" }));
     EXPECT_EQ(d.value(Element::statusLine),
-        R"(C:\Prog\TmpVexar\TempDir.ini : ligne 1 : champ 3 : le lecteur du dossier )"
-        "\xC2\xAB "
-        R"(\\srv\meet\Res)"
-        " \xC2\xBB n'est pas disponible");
+        R"(C:\Prog\TmpVexar\TempDir.ini : ligne 1 : champ 3 : le lecteur du dossier « \\srv\meet\Res » n'est pas disponible)");
 }
 
 // ---- a system without drive letters: volumes stand in for drives ------------------------------

@@ -1,8 +1,11 @@
 // The desk's pure rules: the one order of file names and the list patterns, the texts of the
-// path labels in both path styles, and which reports of a listing are new.
+// path labels in both path styles, folders within folders, which reports of a listing are new,
+// and how the main window fits a screen.
 #include "desk/NewResultsFiles.h"
 #include "desk/PathLabels.h"
 #include "desk/Pickers.h"
+#include "desk/WindowDescription.h"
+#include "desk/WindowFit.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOrder,
         OrderCase { "UnderscoreBeforeLetters", "_x.cl", "a.cl", true },
         OrderCase { "UnderscoreBeforeUpperLetters", "_x.cl", "A.cl", true },
         // bytes past ASCII compare unsigned, after every ASCII letter
-        OrderCase { "AccentAfterAscii", "z.cl", "\xC3\xA9.cl", true }),
+        OrderCase { "AccentAfterAscii", "z.cl", "é.cl", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NameOrderSort, ListsSortAsTheFileListsShowThem)
@@ -145,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, PathLabel,
         // three characters make a root only as a drive root does; a share never is one
         LabelCase {
             "ShareFolder", win, Rule::FullFileName, R"(\\srv\meet)", "R12.cl", R"(\\srv\meet\R12.cl)" },
-        LabelCase {
-            "AccentedFolder", win, Rule::FullFileName, "D:\\R\xC3\xA9s", "R12.cl", "D:\\R\xC3\xA9s\\R12.cl" },
+        LabelCase { "AccentedFolder", win, Rule::FullFileName, "D:\\Rés", "R12.cl", "D:\\Rés\\R12.cl" },
         LabelCase { "PosixClick", posix, Rule::FullFileName, "/srv/res", "R12.cl", "/srv/res/R12.cl" },
         LabelCase { "PosixClickAtRoot", posix, Rule::FullFileName, "/", "R12.cl", "/R12.cl" },
         LabelCase { "PosixShortFolderIsNoRoot", posix, Rule::FullFileName, "/ab", "R12.cl", "/ab/R12.cl" },
@@ -175,6 +177,101 @@ INSTANTIATE_TEST_SUITE_P(Rules, PathLabel,
         LabelCase { "PosixName", posix, Rule::FileNameOf, "/srv/res/R12.cl", "", "R12.cl" },
         LabelCase {
             "PosixStyleKeepsBackslashes", posix, Rule::FileNameOf, R"(/srv/a\b.cl)", "", R"(a\b.cl)" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a folder within another -------------------------------------------------------------------
+
+struct WithinCase {
+    const char* name;
+    PathStyle style;
+    const char* folder;
+    const char* within;
+    bool lies;
+};
+
+class FolderWithin : public ::testing::TestWithParam<WithinCase> { };
+
+TEST_P(FolderWithin, ComparesWholeFolderNames)
+{
+    const WithinCase& c = GetParam();
+    EXPECT_EQ(liesWithin(c.style, c.folder, c.within), c.lies) << c.folder << " within " << c.within;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolderWithin,
+    ::testing::Values(
+        WithinCase { "Itself", win, R"(C:\Program Files\Vexar)", R"(C:\Program Files\Vexar)", true },
+        WithinCase { "Inside", win, R"(C:\Program Files\Vexar\tmp)", R"(C:\Program Files\Vexar)", true },
+        WithinCase {
+            "OtherLetterCase", win, R"(c:\PROGRAM FILES\vexar\tmp)", R"(C:\Program Files\Vexar)", true },
+        WithinCase {
+            "TrailingSeparator", win, R"(C:\Program Files\Vexar)", R"(C:\Program Files\Vexar\)", true },
+        WithinCase { "SameStart", win, R"(C:\Program Files\Vexar2)", R"(C:\Program Files\Vexar)", false },
+        WithinCase { "Above", win, R"(C:\Program Files)", R"(C:\Program Files\Vexar)", false },
+        WithinCase { "DriveRoot", win, R"(C:\Temp)", R"(C:\)", true },
+        WithinCase { "OtherDrive", win, R"(D:\Program Files\Vexar)", R"(C:\Program Files\Vexar)", false },
+        WithinCase { "NothingHoldsNothing", win, R"(C:\Temp)", "", false },
+        WithinCase { "PosixLetterCaseCounts", posix, "/opt/Vexar/tmp", "/opt/vexar", false },
+        WithinCase { "PosixInside", posix, "/opt/vexar/tmp", "/opt/vexar", true },
+        WithinCase { "PosixRoot", posix, "/home", "/", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the main window on a screen ---------------------------------------------------------------
+
+// A screen where a journal row is as high as the window font at that density, with a 2-pixel
+// border around the journal and a frame like that of a Windows window with its menu bar.
+ScreenRoom screen(int dpi, int workWidth, int workHeight)
+{
+    ScreenRoom room;
+    room.dpi = dpi;
+    room.workWidth = workWidth;
+    room.workHeight = workHeight;
+    room.frameWidth = 2 * dpi / 12;
+    room.frameHeight = dpi * 2 / 3;
+    room.journalBorder = 4;
+    room.journalRowHeight = [](int at) { return pixelsAt(195, at); };
+    return room;
+}
+
+struct FitCase {
+    const char* name;
+    ScreenRoom room;
+    int dpi;
+    int journalRows;
+};
+
+class MainWindowFit : public ::testing::TestWithParam<FitCase> { };
+
+TEST_P(MainWindowFit, GivesUpJournalRowsThenScalesAndStaysOnTheScreen)
+{
+    const FitCase& c = GetParam();
+    const WindowFit fit = fitMainWindow(c.room);
+    EXPECT_EQ(fit.dpi, c.dpi);
+    EXPECT_EQ(fit.journalRows, c.journalRows);
+    EXPECT_EQ(fit.journalHeight, c.room.journalBorder + fit.journalRows * c.room.journalRowHeight(fit.dpi))
+        << "whole rows";
+    EXPECT_EQ(fit.clientWidth, pixelsAt(mainWindow().clientWidth, fit.dpi));
+    const ElementDescription& journal = *mainWindow().find(Element::journal);
+    EXPECT_EQ(fit.clientHeight,
+        pixelsAt(journal.top, fit.dpi) + fit.journalHeight
+            + pixelsAt(mainWindow().clientHeight - journal.top - journal.height, fit.dpi));
+    EXPECT_LE(fit.clientWidth + c.room.frameWidth, c.room.workWidth);
+    EXPECT_LE(fit.clientHeight + c.room.frameHeight, c.room.workHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainWindowFit,
+    ::testing::Values(
+        // the layout's own size, with room to spare: 641 pixels high at 96 dpi
+        FitCase { "At96OnAnOrdinaryScreen", screen(96, 1280, 984), 96, 3 },
+        FitCase { "At144OnAHighScreen", screen(144, 1920, 2120), 144, 3 },
+        // 144 dpi: 961 pixels of client area with 3 journal rows, 941 with 2, and 96 of frame
+        FitCase { "At144On1050PixelsAJournalRowLessLetsItIn", screen(144, 1680, 1050), 144, 2 },
+        // then the layout is drawn smaller: 876 + 42 + 9 + 96 = 1023 pixels at 142 dpi
+        FitCase { "At144On1024Pixels", screen(144, 1280, 1024), 142, 2 },
+        // 150% on a 1080-pixel screen less a 60-pixel task bar
+        FitCase { "At144On1080PixelsWithATaskBar", screen(144, 1920, 1020), 141, 2 },
+        FitCase { "At96OnANetbook", screen(96, 1024, 560), 75, 2 },
+        // too narrow: fewer rows would not help, the journal keeps them
+        FitCase { "At96OnANarrowScreen", screen(96, 480, 984), 86, 3 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the reports not converted yet -------------------------------------------------------------

@@ -74,7 +74,7 @@ std::string valueOf(const desk::DeskState& s, Element element)
     case Element::Timer1:
         return (s.Timer1.enabled ? "on/" : "off/") + std::to_string(s.Timer1.interval);
     case Element::StarFormat:
-        return std::to_string(s.StarFormat);
+        return std::to_string(static_cast<int>(s.StarFormat));
     case Element::StyleCamera:
         return s.StyleCamera;
     case Element::statusLine:

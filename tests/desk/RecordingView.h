@@ -56,6 +56,13 @@ public:
     void openStartListWindow() override { note("open:MSVexar"); }
     void closeStartListWindow() override { note("close:MSVexar"); }
     void endProgram(int exitStatus) override;
+    /// Notes "open:<path>"; the answer is openFileError.
+    std::string openFile(const std::string& path) override
+    {
+        note("open:" + path);
+        return openFileError;
+    }
+    std::string openFileError;
     void batchProgress(std::size_t done, std::size_t total) override;
     void journalLinesAdded(std::size_t added) override
     {

@@ -3,13 +3,16 @@
 // window; the exits and their settings; tabs, version box and camera format.
 #include "MemoryDesk.h"
 
+#include <cctype>
+#include <optional>
+
 namespace vexar::desktest {
 namespace {
 
 using desk::Element;
 
-const std::string kLumiscope = "StartList pour Cam\xC3\xA9ra Lumiscope";
-const std::string kStar = " StartList pour Cam\xC3\xA9ra LMC STAR";
+const std::string kLumiscope = "StartList pour Caméra Lumiscope";
+const std::string kStar = " StartList pour Caméra LMC STAR";
 const std::string kSettingsFile = R"(C:\Prog\TmpVexar\TempDir.ini)";
 
 // The five folders of the settings examples on C:, the process's current folder C:\Start,
@@ -143,8 +146,8 @@ TEST_F(StartUp, ALineWithTwoFieldsSetsTheStartListChainOnlyAndSaysWhy)
         EXPECT_EQ(m.value(e), R"(C:\Start)") << desk::elementName(e);
     EXPECT_EQ(m.value(Element::Fcsv), "");
     EXPECT_EQ(m.value(Element::StarFormat), "0");
-    EXPECT_EQ(m.value(Element::statusLine),
-        kSettingsFile + " : ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 2");
+    EXPECT_EQ(
+        m.value(Element::statusLine), kSettingsFile + " : ligne 1 : la ligne s'arrête avant le champ 2");
 }
 
 TEST_F(StartUp, OfTwoValidLinesTheSecondWins)
@@ -176,7 +179,7 @@ TEST_F(StartUp, AMissingFolderIsReportedAndKeptForTheNextStartTheOthersAreRestor
     EXPECT_EQ(m.value(Element::TmpDir), R"(C:\E)");
     EXPECT_EQ(m.value(Element::StarFormat), "1");
     EXPECT_EQ(m.value(Element::statusLine),
-        kSettingsFile + " : ligne 1 : champ 3 : le dossier \xC2\xAB C:\\Gone \xC2\xBB est introuvable");
+        kSettingsFile + " : ligne 1 : champ 3 : le dossier « C:\\Gone » est introuvable");
 
     // The folder may come back (a share that was down): the exit keeps its text.
     m.desk().cmdCancelClicked();
@@ -198,8 +201,7 @@ TEST_F(StartUp, AFolderChosenInPlaceOfAMissingOneIsTheOneWritten)
 
 TEST_F(StartUp, AnUnreadableSettingsFileIsReportedAndTheWindowOpensAllTheSame)
 {
-    m.fs.settingsReadError = "lecture refus\xC3\xA9"
-                             "e";
+    m.fs.settingsReadError = "lecture refusée";
 
     m.startUp();
 
@@ -293,6 +295,89 @@ TEST_F(StartUp, ATemporaryFolderOnAnotherDriveBringsTheDriveAlong)
     EXPECT_EQ(m.value(Element::TmpDir), R"(D:\Tmp)");
 }
 
+// ---- where an installed program starts -------------------------------------------------------
+
+// A program installed under Program Files and started from its shortcut, whose current folder is
+// the program's own; or the same program copied by hand to a stick and started from there.
+const std::string kProgramFiles = R"(C:\Program Files\Vexar Sorvane)";
+const std::string kDocuments = R"(C:\Users\chrono\Documents)";
+const std::string kUserFolder = R"(C:\Users\chrono\AppData\Roaming\vexar-sorvane\TmpVexar)";
+const std::string kUserTemporary = kUserFolder + R"(\listes-temporaires)";
+const std::string kStick = R"(E:\Chrono\Vexar)";
+
+struct PlaceCase {
+    const char* name;
+    bool installed;
+    std::string programFolder; // also the folder it is started from
+    bool documents; // the user has a documents folder
+    std::string makeFolderError; // making the user's temporary folder fails so
+    std::optional<std::string> settings;
+    std::string pickers; // where the five pickers' folders are after start-up
+    std::string temporary;
+    std::string said; // the status line after start-up
+};
+
+class StartFolders : public ::testing::TestWithParam<PlaceCase> { };
+
+TEST_P(StartFolders, OfAnInstalledOrCopiedProgram)
+{
+    const PlaceCase& c = GetParam();
+    MemoryDesk m(text::PathStyle::windows(), c.programFolder);
+    for (const std::string& folder : { kDocuments, kUserFolder, std::string(R"(C:\A)") })
+        m.fs.addFolder(folder);
+    if (!c.documents)
+        m.fs.remove(kDocuments);
+    m.fs.place = { c.installed, c.programFolder, kUserFolder, kDocuments };
+    m.fs.makeFolderError = c.makeFolderError;
+    m.fs.settingsText = c.settings;
+
+    m.startUp();
+
+    for (Element e : { Element::Repertoire, Element::Dircsv, Element::Repertoire2, Element::Dirlif })
+        EXPECT_EQ(m.value(e), c.pickers) << desk::elementName(e);
+    EXPECT_EQ(m.value(Element::Fichier).substr(0, c.pickers.size()), c.pickers);
+    EXPECT_EQ(m.value(Element::TmpDir), c.temporary);
+    const std::string drive { char(std::tolower(static_cast<unsigned char>(c.temporary[0]))), ':' };
+    EXPECT_EQ(m.value(Element::TmpDrive), drive);
+    EXPECT_EQ(m.value(Element::statusLine), c.said);
+    EXPECT_EQ(m.fs.exists(kUserTemporary), c.installed && c.makeFolderError.empty());
+
+    // The exit keeps them: the next start opens where this one did.
+    m.desk().cmdCancelClicked();
+    const std::string written
+        = ";" + c.pickers + ";" + c.pickers + ";" + c.pickers + ";" + c.pickers + ";" + c.temporary + ";0;";
+    EXPECT_EQ(m.fs.settingsWritten, std::vector<std::string> { written });
+}
+
+const std::string kProgramFilesLine = ";" + kProgramFiles + ";" + kProgramFiles + ";" + kProgramFiles + ";"
+    + kProgramFiles + ";" + kProgramFiles + ";0;";
+
+INSTANTIATE_TEST_SUITE_P(Programs, StartFolders,
+    ::testing::Values(
+        // Nothing of the program's folder, which a user may not write to and which stays behind
+        // after the program is removed.
+        PlaceCase {
+            "InstalledFirstStart", true, kProgramFiles, true, "", {}, kDocuments, kUserTemporary, "" },
+        PlaceCase { "InstalledWithoutDocuments", true, kProgramFiles, false, "", {}, kProgramFiles,
+            kUserTemporary, "" },
+        PlaceCase { "InstalledUserFolderRefused", true, kProgramFiles, true, "accès refusé", {}, kDocuments,
+            kDocuments, "" },
+        // An earlier version's first start stored the program's folder everywhere.
+        PlaceCase { "InstalledSettingsNamingItsOwnFolder", true, kProgramFiles, true, "", kProgramFilesLine,
+            kDocuments, kUserTemporary,
+            R"(C:\Prog\TmpVexar\TempDir.ini : « C:\Program Files\Vexar Sorvane » est dans le dossier du )"
+            "programme, remplacé par « "
+                + kDocuments + " » ; « " + kProgramFiles
+                + " » est dans le dossier du programme, remplacé par « " + kUserTemporary + " »" },
+        PlaceCase { "InstalledSettingsElsewhere", true, kProgramFiles, true, "",
+            R"(;C:\A;C:\A;C:\A;C:\A;C:\A;0;)", R"(C:\A)", R"(C:\A)", "" },
+        // A program copied by hand starts where it was started, and keeps its folders.
+        PlaceCase { "CopiedFirstStart", false, kStick, true, "", {}, kStick, kStick, "" },
+        PlaceCase { "CopiedSettingsNamingItsOwnFolder", false, kStick, true, "",
+            ";" + kStick + ";" + kStick + ";" + kStick + ";" + kStick + ";" + kStick + ";0;", kStick, kStick,
+            "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- exits --------------------------------------------------------------------------------------
 
 class Exit : public ::testing::Test {
@@ -369,7 +454,7 @@ TEST_P(ExitRefused, KeepsTheWindowOnceWithTheReasonThenEndsUnsaved)
     leave(m.desk(), c.first);
     EXPECT_EQ(m.view.endStatus, -1) << "the window stays open";
     EXPECT_EQ(m.value(Element::statusLine),
-        std::string("TempDir.ini : dossier TmpVexar en lecture seule \xE2\x80\x94 ") + c.again
+        std::string("TempDir.ini : dossier TmpVexar en lecture seule — ") + c.again
             + " de nouveau pour quitter sans les enregistrer");
 
     leave(m.desk(), c.second);
@@ -429,7 +514,7 @@ TEST_F(Exit, AfterARefusedExitTheTimerIsOffAndTheSwitchStopsTheMode)
     m.desk().cmdCancelClicked();
     EXPECT_EQ(m.value(Element::Timer1), "off/4000");
     EXPECT_TRUE(m.desk().automaticModeRunning());
-    EXPECT_EQ(m.value(Element::fonctionauto), "&Arr\xC3\xAAt");
+    EXPECT_EQ(m.value(Element::fonctionauto), "&Arrêt");
 
     m.desk().fonctionautoClicked();
 
@@ -504,7 +589,7 @@ TEST_F(StartUp, StartUpShowsTheResultsTabWithItsCaptionsAndTheStartListPageOut)
     const desk::DeskState& s = m.desk().state();
     ASSERT_EQ(s.tabs.size(), 2u);
     EXPECT_EQ(s.tabs[0].caption, "Fichier VEXAR -> SORVANE 2024");
-    EXPECT_EQ(s.tabs[1].caption, "Liste *.evt -> Cam\xC3\xA9ra");
+    EXPECT_EQ(s.tabs[1].caption, "Liste *.evt -> Caméra");
     EXPECT_EQ(s.tbsOptions, 0);
     EXPECT_EQ(s.picOptions[1].left, 0);
     EXPECT_EQ(s.picOptions[0].left, -20000);

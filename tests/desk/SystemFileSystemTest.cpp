@@ -1,6 +1,7 @@
-// The system's file system as the desk sees it: the volumes of a system without drive letters,
-// the listing of a real folder, the folders it opens and the files it deletes.
-#include "desk/SystemFileSystem.h"
+// This system's file system as the desk sees it (POSIX on Linux, Windows under Wine): the volumes
+// of a system without drive letters, the listing of a real folder, the folders it opens and the
+// files it deletes.
+#include "platform/SystemFileSystem.h"
 
 #include "desk/DayJournal.h"
 #include "support/ScratchFolder.h"
@@ -12,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -25,6 +28,10 @@ namespace {
 
 using testsupport::ScratchFolder;
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+using posix::volumeAmong;
+using posix::volumesFromMountInfo;
 
 // ---- the volumes of /proc/self/mountinfo --------------------------------------------------------
 
@@ -123,7 +130,17 @@ INSTANTIATE_TEST_SUITE_P(Folders, VolumeAmong,
         VolumeCase { "OuterOfNestedVolume", "/media/usb/other", "/media/usb" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+#endif
+
 // ---- a real folder --------------------------------------------------------------------------------
+
+#ifdef _WIN32
+bool hiddenBySystem(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+}
+#endif
 
 class SystemFolders : public ::testing::Test {
 protected:
@@ -153,7 +170,7 @@ protected:
 
     ScratchFolder m_dir { "deskfs" };
     const char m_sep = text::PathStyle::native().separator;
-    SystemFileSystem m_fs { settings::SettingsPlaces {} };
+    platform::SystemFileSystem m_fs { settings::SettingsPlaces {} };
 };
 
 TEST_F(SystemFolders, ListsTheRegularFilesMatchingThePatternInAnyCase)
@@ -165,8 +182,12 @@ TEST_F(SystemFolders, ListsTheRegularFilesMatchingThePatternInAnyCase)
 
     EXPECT_EQ(listing.error, "");
 #ifdef _WIN32
-    // Windows hides a file by an attribute, not by a leading dot.
-    EXPECT_EQ(sortedNames(listing), (std::vector<std::string> { ".R1.cl", "B.CL", "a.cl", "c.Cl" }));
+    // Windows hides a file by an attribute, not by a leading dot (Wine gives the attribute to
+    // names with a leading dot).
+    std::vector<std::string> expected { "B.CL", "a.cl", "c.Cl" };
+    if (!hiddenBySystem(m_dir / "Res" / ".R1.cl"))
+        expected.insert(expected.begin(), ".R1.cl");
+    EXPECT_EQ(sortedNames(listing), expected);
 #else
     EXPECT_EQ(sortedNames(listing), (std::vector<std::string> { "B.CL", "a.cl", "c.Cl" }));
 #endif
@@ -218,7 +239,10 @@ TEST_F(SystemFolders, ListsTheSubfoldersAndNoFile)
 
     EXPECT_EQ(listing.error, "");
 #ifdef _WIN32
-    EXPECT_EQ(listing.names, (std::vector<std::string> { ".hiddenFolder", "folder.cl", "old" }));
+    std::vector<std::string> expected { "folder.cl", "old" };
+    if (!hiddenBySystem(m_dir / "Res" / ".hiddenFolder"))
+        expected.insert(expected.begin(), ".hiddenFolder");
+    EXPECT_EQ(listing.names, expected);
 #else
     EXPECT_EQ(listing.names, (std::vector<std::string> { "folder.cl", "old" }));
 #endif
@@ -304,9 +328,7 @@ TEST_F(SystemFolders, AFileThatCannotBeDeletedSaysWhy)
     put("Res/LSTRRSLT.txt", 1);
     fs::permissions(m_dir / "Res", fs::perms::owner_write, fs::perm_options::remove);
 
-    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRRSLT.txt"),
-        "suppression refus\xC3\xA9"
-        "e");
+    EXPECT_EQ(m_fs.removeFile(at("Res") + m_sep + "LSTRRSLT.txt"), "suppression refusée");
     EXPECT_TRUE(fs::exists(m_dir / "Res" / "LSTRRSLT.txt"));
 }
 
@@ -362,8 +384,29 @@ TEST(DayJournal, LinesGoToTodaysFileBesideTheSettingsAndFallBackToTheUserFolder)
     const std::string name = written[0].filename().string();
     EXPECT_EQ(name.rfind("journal-", 0), 0u) << name;
     EXPECT_EQ(name.size(), std::string("journal-2026-12-13.txt").size()) << name;
+    // The UTF-8 mark once, at the start of the day's file, so that every editor reads accents.
     EXPECT_EQ(testsupport::ScratchFolder::read(written[0]),
+        "\xEF\xBB\xBF"
         "09:00:00  R12.cl converti\r\n09:00:01  R13.cl converti\r\n");
+    EXPECT_EQ(desk::dayJournalFile(places), written[0]) << "the file the lines went to";
+}
+
+TEST(DayJournal, AFileLeftEmptyGetsTheMarkWithItsFirstLineAndNoneIsTodaysUntilALineIsWritten)
+{
+    testsupport::ScratchFolder scratch("journal-mark");
+    settings::SettingsPlaces places { scratch / "program", scratch / "user" };
+    EXPECT_TRUE(desk::dayJournalFile(places).empty());
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:00  départ"), "");
+    const std::filesystem::path journal = desk::dayJournalFile(places);
+    ASSERT_FALSE(journal.empty());
+    std::ofstream(journal, std::ios::trunc).close();
+
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:01  athlètes"), "");
+    ASSERT_EQ(desk::appendToDayJournal(places, "09:00:02  fin"), "");
+
+    EXPECT_EQ(testsupport::ScratchFolder::read(journal),
+        "\xEF\xBB\xBF"
+        "09:00:01  athlètes\r\n09:00:02  fin\r\n");
 }
 
 TEST(DayJournal, NoPlaceThatTakesItSaysWhy)
@@ -448,6 +491,7 @@ TEST(DayJournal, ALineIsWrittenWholeOrNotAtAllWhenTheDiskFills)
     EXPECT_FALSE(std::filesystem::exists(scratch / "user" / "TmpVexar")) << "the journal moved unseen";
     ASSERT_EQ(desk::appendToDayJournal(places, "09:00:02  R14.cl converti"), "");
     EXPECT_EQ(testsupport::ScratchFolder::read(journal),
+        "\xEF\xBB\xBF"
         "09:00:00  R12.cl converti\r\n09:00:02  R14.cl converti\r\n");
 }
 
@@ -486,7 +530,7 @@ TEST(ReportsHeldForWriting, AReportAnotherProcessHoldsOpenForWritingIsBeingWritt
     testsupport::ScratchFolder scratch("lease");
     const fs::path report = scratch.root() / "12F1JUM.cl";
     std::ofstream(report, std::ios::binary) << "half";
-    SystemFileSystem system(settings::SettingsPlaces {});
+    platform::SystemFileSystem system(settings::SettingsPlaces {});
     const std::string path = report.string();
     ASSERT_FALSE(system.isBeingWritten(path)) << "no writer yet";
 
@@ -530,7 +574,7 @@ TEST(FolderNews, AReportRenamedInOrClosedByItsWriterIsNews)
     testsupport::ScratchFolder scratch("news");
     fs::create_directories(scratch.root() / "res");
     fs::create_directories(scratch.root() / "elsewhere");
-    SystemFileSystem system(settings::SettingsPlaces {});
+    platform::SystemFileSystem system(settings::SettingsPlaces {});
     ASSERT_GE(system.folderNewsHandle(), 0);
     system.watchFolder((scratch.root() / "res").string());
 

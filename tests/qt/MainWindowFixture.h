@@ -113,6 +113,10 @@ protected:
                 box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text() });
             return int(QMessageBox::No);
         };
+        env.openFile = [this](const QString& file) {
+            m_opened.push_back(file);
+            return std::string();
+        };
         return env;
     }
 
@@ -137,6 +141,7 @@ protected:
     int m_endCount = 0;
     int m_exitStatus = -1;
     std::vector<AnsweredBox> m_boxes;
+    std::vector<QString> m_opened; ///< the files the window asked the desktop to open
 };
 
 } // namespace vexar::qt

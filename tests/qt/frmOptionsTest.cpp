@@ -2,6 +2,7 @@
 #include "qt/DriveList.h"
 #include "qt/FileList.h"
 #include "qt/FolderList.h"
+#include "qt/Form2.h"
 #include "qt/WindowLook.h"
 #include "settings/SettingsLine.h"
 
@@ -263,6 +264,51 @@ TEST_F(MainWindowTest, AClickOnTheSecondTabShowsTheStartListPageAndItsButtonConv
     EXPECT_TRUE(QFile::exists(path("cam") + QStringLiteral("/Startlist.csv")));
 }
 
+// The start-list tab lies at hand during a meeting: a start list chosen there stops the automatic
+// mode, and the switch and the journal say so in sight of that tab.
+TEST_F(MainWindowTest, AStartListChosenOnItsTabStopsTheAutomaticModeInSight)
+{
+    putSettings(lineWith(QStringLiteral("0")));
+    frmOptions& w = open();
+    w.fonctionauto->click();
+    ASSERT_EQ(w.fonctionauto->text(), QStringLiteral("&Arrêt"));
+    QTest::mouseClick(w.tbsOptions, Qt::LeftButton, {}, w.tbsOptions->tabRect(1).center());
+    ASSERT_EQ(w.desk().state().tbsOptions, 1);
+
+    testing::clickRow(*w.Fichier, testing::rowOf(*w.Fichier, QStringLiteral("C01.evt")));
+
+    EXPECT_EQ(w.fonctionauto->text(), QStringLiteral("&Marche"));
+    EXPECT_TRUE(w.fonctionauto->isVisible());
+    const QPoint centre = w.fonctionauto->geometry().center();
+    EXPECT_EQ(w.centralWidget()->childAt(centre), w.fonctionauto) << "nothing covers the switch";
+    EXPECT_FALSE(w.picOptions[0]->geometry().intersects(w.fonctionauto->geometry()));
+    EXPECT_EQ(w.Heure->text(), QStringLiteral("En Attente"));
+    ASSERT_GT(w.journal->count(), 0);
+    EXPECT_TRUE(w.journal->item(0)->text().endsWith(
+        QStringLiteral("Mode automatique arrêté : une liste de départ a été choisie")))
+        << w.journal->item(0)->text().toStdString();
+}
+
+TEST_F(MainWindowTest, ADoubleClickOnTheJournalOpensTheDaysFile)
+{
+    frmOptions& w = open();
+    w.cllif->click(); // no report chosen: a line in the journal and in the day's file
+    ASSERT_GT(w.journal->count(), 0);
+
+    testing::doubleClickRow(*w.journal, 0);
+
+    ASSERT_EQ(m_opened.size(), 1u);
+    const QFileInfo day(m_opened.front());
+    EXPECT_EQ(day.absolutePath(), QDir(path("program")).filePath(QStringLiteral("TmpVexar")));
+    EXPECT_TRUE(day.fileName().startsWith(QStringLiteral("journal-"))) << day.fileName().toStdString();
+    QFile file(m_opened.front());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "the UTF-8 mark first";
+    EXPECT_EQ(bytes.count("\xEF\xBB\xBF"), 1) << "once, at the start of the day's file";
+    EXPECT_TRUE(bytes.contains(w.journal->item(0)->text().toUtf8() + "\r\n"));
+}
+
 TEST_F(MainWindowTest, ClicksOnTheCameraBoxTickItAndSetItsCaption)
 {
     putSettings(lineWith(QStringLiteral("2")));
@@ -454,6 +500,27 @@ TEST_F(MainWindowTest, ElementsSitWhereTheDescriptionPutsThem)
     }
 }
 
+TEST_F(MainWindowTest, TheTemporaryFolderWindowIsBuiltFromItsDescriptionAndStaysHidden)
+{
+    const desk::WindowDescription& described = desk::temporaryFolderWindow();
+    frmOptions& w = open();
+    Form2* form = w.form2();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(
+        form->windowTitle(), QString::fromUtf8(described.title.data(), qsizetype(described.title.size())));
+    EXPECT_EQ(form->size(), QSize(pixels(described.clientWidth), pixels(described.clientHeight)));
+    for (const desk::ElementDescription& row : described.elements) {
+        const QWidget* e
+            = form->findChild<QWidget*>(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
+        ASSERT_NE(e, nullptr) << row.name;
+        EXPECT_EQ(e->geometry(), twips(row.left, row.top, row.width, row.height)) << row.name;
+    }
+    EXPECT_EQ(form->TmpValide->text(), QStringLiteral("&Validation"));
+    EXPECT_EQ(form->TempName->text().toStdString(), w.desk().state().TempName)
+        << "the label shows the temporary folder";
+}
+
 TEST_F(MainWindowTest, WindowIsBlackWithWhiteText)
 {
     putSettings(lineWith(QStringLiteral("0")));
@@ -610,6 +677,17 @@ TEST_P(SettingsPlaces, AnInstalledProgramKeepsItsSettingsPerUserOnly)
         EXPECT_EQ(places.programFolder, std::filesystem::path(row.programFolder));
     }
     EXPECT_EQ(places.userFolder, std::filesystem::path("/home/op/.config/v"));
+}
+
+TEST_P(SettingsPlaces, AnInstalledProgramStartsInTheDocumentsACopiedOneWhereItIsStarted)
+{
+    const PlaceRow& row = GetParam();
+    const desk::ProgramPlace place = QtFileSystem::programPlaceFor(QString::fromUtf8(row.programFolder),
+        QStringLiteral("/home/op/.config/v"), QStringLiteral("/home/op/Documents"));
+    EXPECT_EQ(place.installed, !row.besideTheProgram) << row.programFolder;
+    EXPECT_EQ(place.programFolder, row.programFolder);
+    EXPECT_EQ(place.userFolder, "/home/op/.config/v/TmpVexar");
+    EXPECT_EQ(place.documentsFolder, "/home/op/Documents");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SettingsPlaces,

@@ -151,7 +151,7 @@ TEST(StartOrWindLine, StartWinsOverWindAndShortLinesGiveWhatIsThere)
     EXPECT_EQ(shortStart.startTextB, "");
 
     // the accent is the Windows-1252 byte; the UTF-8 spelling is another text
-    EXPECT_FALSE(readStartOrWindLine("D\xC3\xA9part 14:32").isStart);
+    EXPECT_FALSE(readStartOrWindLine("Départ 14:32").isStart);
 }
 
 TEST(StartOrWindLine, WindValueAtColumns18To22WhereverTheLabelIs)

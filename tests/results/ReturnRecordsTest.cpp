@@ -142,7 +142,7 @@ TEST_F(ReturnFiles, AFolderEndingInASeparatorIsWrittenAndNamedWithASingleOne)
         = writeReturnFiles(listsWithOneRace(), folder + "gone" + text::PathStyle::native().separator);
     ASSERT_EQ(failures.size(), 2u);
     const std::string shown = folder + "gone" + text::PathStyle::native().separator + "LSTRRSLT.txt";
-    EXPECT_NE(failures[0].find("\xC2\xAB " + shown + " \xC2\xBB"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("« " + shown + " »"), std::string::npos) << failures[0];
 }
 
 // The two files go together: a race record without its athletes, or athletes of a race the

@@ -84,9 +84,8 @@ TEST_F(SettingsFile, NoWritablePlaceNamesBothFilesAndWritesNothing)
     ASSERT_FALSE(write.ok());
     const std::string reason = " : une partie du chemin n'est pas un dossier";
     EXPECT_EQ(write.error,
-        "r\xC3\xA9glages non enregistr\xC3\xA9s : "
-            + text::utf8FromPath(settingsFileIn(m_places.programFolder)) + reason + " ; "
-            + text::utf8FromPath(settingsFileIn(m_places.userFolder)) + reason);
+        "réglages non enregistrés : " + text::utf8FromPath(settingsFileIn(m_places.programFolder)) + reason
+            + " ; " + text::utf8FromPath(settingsFileIn(m_places.userFolder)) + reason);
     EXPECT_TRUE(fs::is_regular_file(m_places.programFolder / "TmpVexar"));
     EXPECT_TRUE(fs::is_regular_file(m_places.userFolder / "TmpVexar"));
 }
@@ -160,22 +159,21 @@ TEST_F(SettingsFile, AFolderInPlaceOfTheFileCountsAsNoFile)
 TEST_F(SettingsFile, WindowsCodePageStoresAccentsAsOneByte)
 {
     FolderSettings settings = m_settings;
-    settings.resultsFolder = "C:\\R\xC3\xA9sultats";
+    settings.resultsFolder = "C:\\Résultats";
     const SettingsFileWrite write = writeSettingsFile(m_places, settings, SettingsEncoding::Windows1252);
     ASSERT_TRUE(write.ok()) << write.error;
     EXPECT_EQ(bytesOf(write.path), ";/evt;/cam;C:\\R\xE9sultats;/ret;/tmp;1;\r\n");
     EXPECT_EQ(readSettingsFile(m_places, SettingsEncoding::Windows1252).text,
-        ";/evt;/cam;C:\\R\xC3\xA9sultats;/ret;/tmp;1;\r\n");
+        ";/evt;/cam;C:\\Résultats;/ret;/tmp;1;\r\n");
 }
 
 TEST_F(SettingsFile, Utf8KeepsAccentsAsTheyAre)
 {
     FolderSettings settings = m_settings;
-    settings.resultsFolder = "/m\xC3\xA9ting";
+    settings.resultsFolder = "/méting";
     ASSERT_TRUE(writeSettingsFile(m_places, settings, SettingsEncoding::Utf8).ok());
-    EXPECT_EQ(bytesOf(settingsFileIn(m_places.programFolder)), ";/evt;/cam;/m\xC3\xA9ting;/ret;/tmp;1;\r\n");
-    EXPECT_EQ(readSettingsFile(m_places, SettingsEncoding::Utf8).text,
-        ";/evt;/cam;/m\xC3\xA9ting;/ret;/tmp;1;\r\n");
+    EXPECT_EQ(bytesOf(settingsFileIn(m_places.programFolder)), ";/evt;/cam;/méting;/ret;/tmp;1;\r\n");
+    EXPECT_EQ(readSettingsFile(m_places, SettingsEncoding::Utf8).text, ";/evt;/cam;/méting;/ret;/tmp;1;\r\n");
 }
 
 } // namespace

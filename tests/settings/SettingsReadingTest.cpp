@@ -93,42 +93,41 @@ INSTANTIATE_TEST_SUITE_P(Lines, SettingsReading,
         ReadCase { "NoFile", "", "", "", 0 },
         // lines that end early
         ReadCase { "OnlyTheFirstFolder", ";C:\\A", R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier!)",
-            "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 2", 0 },
-        ReadCase { "BlankLine", "\r\n", "", "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 1", 0 },
+            "ligne 1 : la ligne s'arrête avant le champ 2", 0 },
+        ReadCase { "BlankLine", "\r\n", "", "ligne 1 : la ligne s'arrête avant le champ 1", 0 },
         ReadCase { "NoFlagField", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E",
             R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
             R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C:)",
-            "ligne 1 : la ligne s'arr\xC3\xAAte avant le champ 6", 0 },
+            "ligne 1 : la ligne s'arrête avant le champ 6", 0 },
         // values the elements refuse
         // values the elements refuse: the field is skipped, the next ones still read
         ReadCase { "MissingCameraFolder", ";C:\\A;C:\\Missing;C:\\C;C:\\D;C:\\E;1;",
             R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Repertoire2=C:\C Unite2<shown )"
             R"(Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C: StarFormat=1)",
-            "ligne 1 : champ 2 : le dossier \xC2\xAB C:\\Missing \xC2\xBB est introuvable", 0 },
+            "ligne 1 : champ 2 : le dossier « C:\\Missing » est introuvable", 0 },
         ReadCase { "MissingResultsAndReturnFolders", ";C:\\A;C:\\B;C:\\Missing1;C:\\Missing2;C:\\E;0;",
             R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: TmpDir=C:\E )"
             R"(TmpDrive<C: StarFormat=0)",
-            "ligne 1 : champ 3 : le dossier \xC2\xAB C:\\Missing1 \xC2\xBB est introuvable ; "
-            "ligne 1 : champ 4 : le dossier \xC2\xAB C:\\Missing2 \xC2\xBB est introuvable",
+            "ligne 1 : champ 3 : le dossier « C:\\Missing1 » est introuvable ; "
+            "ligne 1 : champ 4 : le dossier « C:\\Missing2 » est introuvable",
             0 },
         ReadCase { "NetworkShareHasNoDrive", ";C:\\A;C:\\B;C:\\C;C:\\D;\\\\srv\\tmp;1;",
             R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
             R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=\\srv\tmp StarFormat=1)",
-            "ligne 1 : champ 5 : le lecteur du dossier \xC2\xAB \\\\srv\\tmp \xC2\xBB n'est pas disponible",
-            0 },
+            "ligne 1 : champ 5 : le lecteur du dossier « \\\\srv\\tmp » n'est pas disponible", 0 },
         ReadCase { "EmptyFlagKeepsTheBox", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;;",
             R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
             R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C:)",
-            "ligne 1 : champ 6 : vide, ce n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)", 0 },
+            "ligne 1 : champ 6 : vide, ce n'est pas un format de caméra (0, 1 ou 2)", 0 },
         ReadCase { "FlagOutOfRange", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;3;",
             R"(Fichier=C:\A Repertoire=C:\A Unite<C: Fichier! Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C )"
             R"(Unite2<shown Fichier2! Filelif=C:\D Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C:)",
-            "ligne 1 : champ 6 : \xC2\xAB 3 \xC2\xBB n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)", 0 },
+            "ligne 1 : champ 6 : « 3 » n'est pas un format de caméra (0, 1 ou 2)", 0 },
         ReadCase { "SemicolonInAFolderShiftsTheFields", ";C:\\a;b;C:\\B;C:\\C;C:\\D;C:\\E;1;",
             R"(Fichier=C:\a Repertoire=C:\a Unite<C: Fichier! Repertoire2=C:\B Unite2<shown Fichier2! )"
             R"(Filelif=C:\C Dirlif=C:\C Drivelif<C: TmpDir=C:\D TmpDrive<C:)",
-            "ligne 1 : champ 2 : le dossier \xC2\xAB b \xC2\xBB est introuvable ; "
-            "ligne 1 : champ 6 : \xC2\xAB C:\\E \xC2\xBB n'est pas un format de cam\xC3\xA9ra (0, 1 ou 2)",
+            "ligne 1 : champ 2 : le dossier « b » est introuvable ; "
+            "ligne 1 : champ 6 : « C:\\E » n'est pas un format de caméra (0, 1 ou 2)",
             0 },
         // several lines: the last valid one wins
         ReadCase { "TwoLines", ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;\r\n;C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n",
@@ -142,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, SettingsReading,
             FULL_ABCDE(
                 "1") R"( Dircsv=C:\B Drivecsv<C: Repertoire2=C:\C Unite2<shown Fichier2! Filelif=C:\D )"
                      R"(Dirlif=C:\D Drivelif<C: TmpDir=C:\E TmpDrive<C: StarFormat=0)",
-            "ligne 2 : champ 1 : le dossier \xC2\xAB C:\\Missing \xC2\xBB est introuvable", 1 },
+            "ligne 2 : champ 1 : le dossier « C:\\Missing » est introuvable", 1 },
         ReadCase { "ShortSecondLineEndsTheReading",
             ";C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;1;\r\n;C:\\A\r\n;C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;0;",
             FULL_ABCDE("1") R"( Fichier=C:\A Repertoire=C:\A Unite<C: Fichier!)",
-            "ligne 2 : la ligne s'arr\xC3\xAAte avant le champ 2", 1 }),
+            "ligne 2 : la ligne s'arrête avant le champ 2", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnrestoredCase {

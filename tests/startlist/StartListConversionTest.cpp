@@ -1,6 +1,7 @@
 #include "startlist/StartListConversion.h"
 
 #include "startlist/ScratchFolder.h"
+#include "support/LongestName.h"
 #include "text/Encoding.h"
 #include "text/PathStyle.h"
 #include "text/TextFile.h"
@@ -209,13 +210,9 @@ TEST_F(StartListConversion, WindowsBytesOfTheKeyBecomeTheFileNamesCharacters)
     const StartListOutcome outcome = convertStartList(inputFor(startList));
 
     ASSERT_TRUE(outcome.ok()) << outcome.failure;
-    EXPECT_EQ(temporaryFolderNames(),
-        (std::set<std::string> { "Temp1\xC3\xA9"
-                                 "F1JUM" }));
+    EXPECT_EQ(temporaryFolderNames(), (std::set<std::string> { "Temp1éF1JUM" }));
     // The contents keep their Windows-1252 bytes.
-    EXPECT_EQ(ScratchFolder::read(m_folder.temp()
-                  / text::pathFromUtf8("Temp1\xC3\xA9"
-                                       "F1JUM")),
+    EXPECT_EQ(ScratchFolder::read(m_folder.temp() / text::pathFromUtf8("Temp1éF1JUM")),
         "1\xE9,F,1,100m JU M,\r\n1,1,\xC9lodie,B\xC9RARD,C\r\n");
     EXPECT_EQ(cameraList(),
         "\r\n\r\n1\xE9"
@@ -289,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StartListWindowsNames,
             { "course « 7F1SE » refusée : Windows lui donne le même fichier temporaire qu'à la course « "
               "7F1se »" } },
         WindowsNameCase { "AccentedCapital", "\xE9,,,100m\r\n,1,1,A,B,C\r\n\xC9,,,200m\r\n,2,2,D,E,F\r\n",
-            { "Temp\xC3\xA9" },
+            { "Tempé" },
             { "course « É » refusée : Windows lui donne le même fichier temporaire qu'à la course « é »" } },
         WindowsNameCase { "SettingsFileName", "Dir.ini,,,100m\r\n,1,1,A,B,C\r\n55,,,200m\r\n,2,2,D,E,F\r\n",
             { "Temp55" },
@@ -465,17 +462,7 @@ TEST_F(StartListConversion, StartListThatIsNotARegularFileIsRefusedAtOnce)
 
 // ---- race keys near the file-name limit
 
-// The longest temporary start-list file name this folder takes: 255 characters, and on
-// Windows the whole path within 259.
-std::size_t longestNameIn(const fs::path& folder)
-{
-#ifdef _WIN32
-    return std::min<std::size_t>(255, 259 - fs::absolute(folder).native().size() - 1);
-#else
-    (void)folder;
-    return 255;
-#endif
-}
+using testsupport::longestNameIn;
 
 struct LongKeyCase {
     const char* name;

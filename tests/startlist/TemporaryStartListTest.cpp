@@ -55,7 +55,7 @@ TEST(TemporaryFilePath, NamesTheFileAfterTheKeyInsideTheFolder)
     const auto path = temporaryFilePath("tmpdir", "1F1\xC9");
     EXPECT_EQ(text::utf8FromPath(path.parent_path()), "tmpdir");
     // The key's Windows-1252 bytes become the characters they stand for in the file name.
-    EXPECT_EQ(text::utf8FromPath(path.filename()), "Temp1F1\xC3\x89");
+    EXPECT_EQ(text::utf8FromPath(path.filename()), "Temp1F1É");
 }
 
 } // namespace

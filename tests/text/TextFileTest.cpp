@@ -1,5 +1,6 @@
 #include "text/TextFile.h"
 
+#include "support/LongestName.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -245,17 +246,7 @@ TEST_F(TextFileOnDisk, FilesOfAListAreEachReplacedOnTheirOwnInOrder)
     EXPECT_EQ(filesIn(m_dir), 2u) << "no temporary file may stay behind";
 }
 
-// The longest name a file of this folder can have: 255 characters, and on Windows the whole
-// path within 259.
-std::size_t longestNameIn(const fs::path& folder)
-{
-#ifdef _WIN32
-    return std::min<std::size_t>(255, 259 - fs::absolute(folder).native().size() - 1);
-#else
-    (void)folder;
-    return 255;
-#endif
-}
+using testsupport::longestNameIn;
 
 struct NameLengthCase {
     const char* name;

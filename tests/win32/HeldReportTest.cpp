@@ -2,10 +2,10 @@
 // still holds open for writing is not converted until it is closed.
 #include "RecordingView.h"
 #include "desk/Desk.h"
+#include "platform/windows/Wide.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "support/ScratchFolder.h"
 #include "text/Encoding.h"
-#include "win32/Wide.h"
-#include "win32/WindowsFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "win32/WindowsFileSystem.h"
+#include "platform/windows/WindowsFileSystem.h"
 
+#include "platform/windows/Wide.h"
 #include "support/ScratchFolder.h"
-#include "win32/Wide.h"
 
 #include <gtest/gtest.h>
 
@@ -132,16 +132,17 @@ TEST(WindowsFileSystemFolders, OpenInThePickersForm)
         { "LowerCaseDrive", "c" + folder.substr(1), folder, "" },
         { "ShortForm", utf8FromWide(shortForm), folder, "" },
         { "DriveRoot", "c:\\", "C:\\", "" },
-        { "Missing", folder + "\\absent", "", "introuvable" },
+        { "Missing", folder + "\\absent", "", "dossier introuvable" },
         { "AFile", upperDrive(text::utf8FromPath(scratch / "report.cl")), "", "ce n'est pas un dossier" },
-        { "Empty", "", "", "vide" },
+        { "Empty", "", "", "aucun dossier" },
     };
     WindowsFileSystem system(settings::SettingsPlaces {});
     for (const Row& row : rows) {
         std::string error;
         EXPECT_EQ(system.openFolder(row.given, error), row.opened) << row.name << ": " << row.given;
         if (row.opened.empty()) {
-            EXPECT_NE(error.find(row.reason), std::string::npos) << row.name << ": " << error;
+            // The reason alone: the desk names the folder when it shows it.
+            EXPECT_EQ(error, row.reason) << row.name;
         } else {
             EXPECT_EQ(error, "") << row.name;
         }
@@ -190,7 +191,7 @@ TEST(WindowsFileSystemFolders, ListTheVisibleFilesThatMatchWithoutRegardToCase)
     EXPECT_EQ(folderNames, (std::vector<std::string> { "Sous-dossier", "folder.cl" }));
 
     const auto missing = system.files(scratch.text() + "\\absent", "*.cl");
-    EXPECT_NE(missing.error.find("introuvable"), std::string::npos) << missing.error;
+    EXPECT_EQ(missing.error, "dossier introuvable");
 }
 
 TEST(WindowsFileSystemFiles, AreFoundAndRemoved)
@@ -203,7 +204,7 @@ TEST(WindowsFileSystemFiles, AreFoundAndRemoved)
     EXPECT_FALSE(system.isFile(scratch.text()));
     EXPECT_EQ(system.removeFile(file), "");
     EXPECT_FALSE(system.isFile(file));
-    EXPECT_NE(system.removeFile(file).find("introuvable"), std::string::npos);
+    EXPECT_EQ(system.removeFile(file), "") << "a file that is not there is no failure";
 }
 
 TEST(WindowsFileSystemFiles, AreBeingWrittenWhileAProgramHoldsThemOpenForWriting)
@@ -247,10 +248,12 @@ TEST(WindowsFileSystemJournal, AddsEachLineToTheDaysFileBesideTheSettings)
     std::snprintf(name, sizeof name, "journal-%04u-%02u-%02u.txt", today.wYear, today.wMonth, today.wDay);
 
     EXPECT_EQ(system.appendJournal("10:15:00  Course1.cl converti"), "");
-    EXPECT_EQ(system.appendJournal("10:15:01  R\xC3\xA9sultats : dossier de nouveau lisible"), "");
+    EXPECT_EQ(system.appendJournal("10:15:01  Résultats : dossier de nouveau lisible"), "");
     const fs::path journal = scratch / "prog" / "TmpVexar" / name;
     EXPECT_EQ(ScratchFolder::read(journal),
-        "10:15:00  Course1.cl converti\r\n10:15:01  R\xC3\xA9sultats : dossier de nouveau lisible\r\n");
+        "\xEF\xBB\xBF" // the UTF-8 mark, once at the start of the day's file
+        "10:15:00  Course1.cl converti\r\n10:15:01  Résultats : dossier de nouveau lisible\r\n");
+    EXPECT_EQ(system.dayJournalFile(), text::utf8FromPath(journal));
     EXPECT_FALSE(fs::exists(scratch / "user")) << "the program's folder took it";
 }
 
@@ -276,6 +279,28 @@ TEST(WindowsFileSystemSettings, LiveBesideAProgramCopiedByHandAndPerUserWhenInst
     }
 }
 
+// The installer leaves its mark beside the program, wherever it was installed: the program is
+// then an installed one, which starts in the documents and keeps its files per user.
+TEST(WindowsFileSystemSettings, AProgramBesideItsInstallersMarkIsAnInstalledOne)
+{
+    ScratchFolder scratch("win32-fs");
+    fs::create_directories(scratch / "D-Apps" / "Vexar");
+    const std::wstring folder = (scratch / "D-Apps" / "Vexar").wstring();
+    EXPECT_FALSE(WindowsFileSystem::installedIn(folder)) << "copied by hand";
+    EXPECT_FALSE(WindowsFileSystem::placesFor(folder).programFolder.empty());
+
+    std::ofstream(scratch / "D-Apps" / "Vexar" / "vexar-sorvane.installed") << "x";
+    EXPECT_TRUE(WindowsFileSystem::installedIn(folder));
+    EXPECT_TRUE(WindowsFileSystem::placesFor(folder).programFolder.empty()) << "settings per user only";
+
+    // The running program, copied by hand where the tests run, starts where it is started.
+    const desk::ProgramPlace running = WindowsFileSystem::runningProgram();
+    EXPECT_FALSE(running.installed);
+    EXPECT_FALSE(running.programFolder.empty());
+    EXPECT_NE(running.userFolder.find("\\vexar-sorvane\\TmpVexar"), std::string::npos) << running.userFolder;
+    EXPECT_FALSE(running.documentsFolder.empty());
+}
+
 settings::FolderSettings folders(const std::string& resultsFolder)
 {
     return { "C:\\evt", "C:\\cam", resultsFolder, "C:\\ret", "C:\\tmp", "1" };
@@ -292,7 +317,7 @@ TEST(WindowsFileSystemSettings, AreWindows1252BytesBesideTheProgram)
 
     const auto read = system.readSettings();
     ASSERT_TRUE(read.found);
-    EXPECT_EQ(read.text, ";C:\\evt;C:\\cam;C:\\R\xC3\xA9sultats;C:\\ret;C:\\tmp;1;\r\n");
+    EXPECT_EQ(read.text, ";C:\\evt;C:\\cam;C:\\Résultats;C:\\ret;C:\\tmp;1;\r\n");
 }
 
 TEST(WindowsFileSystemSettings, GoPerUserWhereTheProgramsFolderCannotBeWritten)
@@ -337,9 +362,10 @@ TEST(WindowsFileSystemSettings, ReadAUtf8FileBehindItsMark)
     ScratchFolder scratch("win32-fs");
     fs::create_directories(scratch / "prog" / "TmpVexar");
     std::ofstream(scratch / "prog" / "TmpVexar" / "TempDir.ini", std::ios::binary)
-        << "\xEF\xBB\xBF;C:\\\xCE\xA9;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n";
+        << "\xEF\xBB\xBF"
+           ";C:\\Ω;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n";
     WindowsFileSystem system(settings::SettingsPlaces { scratch / "prog", scratch / "user" });
-    EXPECT_EQ(system.readSettings().text, ";C:\\\xCE\xA9;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n");
+    EXPECT_EQ(system.readSettings().text, ";C:\\Ω;C:\\b;C:\\c;C:\\d;C:\\e;0;\r\n");
 }
 
 // The watched folder's news comes on the file system's own thread: a report renamed in is

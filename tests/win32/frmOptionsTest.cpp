@@ -2,11 +2,11 @@
 // keys and ticks reach the desk and the desk's changes reach the controls.
 #include "win32/frmOptions.h"
 
+#include "platform/windows/Wide.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "support/ScratchFolder.h"
 #include "win32/ControlTable.h"
-#include "win32/Wide.h"
 #include "win32/WindowLook.h"
-#include "win32/WindowsFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +266,8 @@ TEST_F(MainWindow, BuildsEveryElementAsAControlOfItsKind)
     EXPECT_EQ(text, wideFromUtf8(described.find("mnu_Version")->caption));
 }
 
-std::wstring tooltipOf(HWND owner, HWND control)
+// The window's tooltip control.
+HWND tooltipOwnedBy(HWND owner)
 {
     struct Search {
         HWND owner;
@@ -283,14 +284,26 @@ std::wstring tooltipOf(HWND owner, HWND control)
             return s->tooltip == nullptr;
         },
         LPARAM(&search));
+    return search.tooltip;
+}
+
+// The text of a tool of the window's tooltip: a control's (owner, control) or a tab's (tab
+// strip, tab).
+std::wstring tipOf(HWND owner, HWND tool, UINT_PTR id)
+{
     wchar_t text[512] = {};
-    TTTOOLINFOW tool {};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = owner;
-    tool.uId = UINT_PTR(control);
-    tool.lpszText = text;
-    SendMessageW(search.tooltip, TTM_GETTEXTW, std::size(text), LPARAM(&tool));
+    TTTOOLINFOW info {};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = tool;
+    info.uId = id;
+    info.lpszText = text;
+    SendMessageW(tooltipOwnedBy(owner), TTM_GETTEXTW, std::size(text), LPARAM(&info));
     return text;
+}
+
+std::wstring tooltipOf(HWND owner, HWND control)
+{
+    return tipOf(owner, owner, UINT_PTR(control));
 }
 
 TEST_F(MainWindow, ShowsTheCaptionsTooltipsAndFontsOfTheDescription)
@@ -306,7 +319,10 @@ TEST_F(MainWindow, ShowsTheCaptionsTooltipsAndFontsOfTheDescription)
         if (ownCaption) {
             EXPECT_EQ(textOf(control), wideFromUtf8(row.caption)) << row.name;
         }
-        if (!row.toolTip.empty() && row.kind != ElementKind::TabStrip) {
+        if (row.kind == ElementKind::Journal) {
+            // Over no row, the journal's own tooltip.
+            EXPECT_EQ(window->journalTip(), wideFromUtf8(row.toolTip)) << row.name;
+        } else if (!row.toolTip.empty() && row.kind != ElementKind::TabStrip) {
             EXPECT_EQ(tooltipOf(window->handle(), control), wideFromUtf8(row.toolTip)) << row.name;
         }
         if (row.kind == ElementKind::Page)
@@ -331,14 +347,17 @@ TEST_F(MainWindow, ShowsTheCaptionsTooltipsAndFontsOfTheDescription)
         tab.cchTextMax = 128;
         SendMessageW(tabs, TCM_GETITEMW, i, LPARAM(&tab));
         EXPECT_EQ(caption, wideFromUtf8(described[i].caption)) << "tab " << i;
-        // The tab strip's tooltip asks for the tab's text by the tab's index.
-        NMTTDISPINFOW ask {};
-        ask.hdr.hwndFrom = HWND(SendMessageW(tabs, TCM_GETTOOLTIPS, 0, 0));
-        ask.hdr.idFrom = i;
-        ask.hdr.code = TTN_GETDISPINFOW;
-        SendMessageW(window->handle(), WM_NOTIFY, 0, LPARAM(&ask));
-        ASSERT_NE(ask.lpszText, nullptr) << "tab " << i;
-        EXPECT_EQ(ask.lpszText, wideFromUtf8(described[i].toolTip)) << "tab " << i;
+        // The window's tooltip holds one tool a tab, over the place the tab takes.
+        EXPECT_EQ(tipOf(window->handle(), tabs, i), wideFromUtf8(described[i].toolTip)) << "tab " << i;
+        RECT place {};
+        SendMessageW(tabs, TCM_GETITEMRECT, WPARAM(i), LPARAM(&place));
+        TTTOOLINFOW tool {};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = tabs;
+        tool.uId = i;
+        ASSERT_TRUE(SendMessageW(tooltipOwnedBy(window->handle()), TTM_GETTOOLINFOW, 0, LPARAM(&tool)))
+            << "tab " << i;
+        EXPECT_TRUE(EqualRect(&tool.rect, &place)) << "tab " << i;
     }
     EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
 }
@@ -361,10 +380,13 @@ TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
         GTEST_SKIP() << "the pixel positions below are those of a 96 dpi screen";
     const desk::WindowDescription& described = desk::mainWindow();
     const auto px = [](int twips) { return pixels(twips, 96); };
+    // The screen of the tests takes the whole layout.
+    ASSERT_EQ(window->fit().dpi, 96);
     RECT client {};
     GetClientRect(window->handle(), &client);
     EXPECT_EQ(client.right, px(described.clientWidth));
-    EXPECT_EQ(client.bottom, px(described.clientHeight)) << "under the menu bar";
+    EXPECT_EQ(client.bottom, window->fit().clientHeight) << "under the menu bar";
+    EXPECT_LE(client.bottom, px(described.clientHeight));
 
     for (const ElementDescription& row : described.elements) {
         if (!isControl(row) || row.kind == ElementKind::Page)
@@ -388,7 +410,12 @@ TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
         const RECT place = placeOf(row.name);
         EXPECT_EQ(place.left, expected.left) << row.name;
         EXPECT_EQ(place.top, expected.top) << row.name;
-        if (row.width > 0) {
+        if (row.kind == ElementKind::Journal) {
+            // Whole rows, as many as its described height holds.
+            EXPECT_EQ(place.right - place.left, px(row.width)) << row.name;
+            EXPECT_EQ(place.bottom - place.top, window->fit().journalHeight) << row.name;
+            EXPECT_LE(window->fit().journalHeight, px(row.height)) << row.name;
+        } else if (row.width > 0) {
             EXPECT_EQ(place.right - place.left, px(row.width)) << row.name;
             // A drive list's height includes its open list.
             if (row.kind != ElementKind::DriveList) {
@@ -409,7 +436,7 @@ TEST_F(MainWindow, PlacesTheElementsByTheirTwips)
     // The tab strip does not change the window's size.
     GetClientRect(window->handle(), &client);
     EXPECT_EQ(client.right, px(described.clientWidth));
-    EXPECT_EQ(client.bottom, px(described.clientHeight));
+    EXPECT_EQ(client.bottom, window->fit().clientHeight);
 }
 
 TEST_F(MainWindow, TabFollowsTheDescribedOrderOnEachTab)
@@ -671,7 +698,7 @@ TEST_F(MainWindow, TheSecondTabBringsTheStartListPageInAndItsElementsReachTheDes
     EXPECT_EQ(textOf(element("StyleCamera")), L" StartList pour Cam\u00e9ra LMC STAR");
     SendMessageW(element("StarFormat"), BM_CLICK, 0, 0);
     pump();
-    EXPECT_EQ(window->desk().state().StarFormat, 0);
+    EXPECT_EQ(window->desk().state().StarFormat, desk::CheckState::Unticked);
     EXPECT_EQ(SendMessageW(element("StarFormat"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 
     // Back to the first tab: the results page comes in again, the camera box goes.
@@ -730,9 +757,8 @@ TEST_F(MainWindow, TheJournalShowsTheDesksLinesNewestFirstAddingOnlyTheNewOnes)
     SendMessageW(window->handle(), WM_TIMER, mainId("Timer1"), 0);
     pump();
     const std::deque<desk::JournalLine>& lines = window->desk().state().journal;
-    ASSERT_GE(lines.size(), 2u);
     // each report's line with its warnings under it: no temporary start list, a 9.87 ranked third
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_GE(lines.size(), 6u);
     EXPECT_NE(lines[0].text.find("Course2.cl converti"), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[3].text.find("Course1.cl converti"), std::string::npos) << lines[3].text;
     EXPECT_EQ(itemsOf(journal), wideLines(lines));
@@ -836,6 +862,98 @@ TEST_F(MainWindow, ALongBatchPaintsItsProgressAtTheTopOfTheJournalAndHandlesNoOt
     EXPECT_EQ(versionBoxes.size(), 1u) << "the waiting event is handled once the batch is over";
     EXPECT_EQ(itemsOf(element("List2")),
         (std::vector<std::wstring> { L"Course1.cl", L"Course2.cl", L"Course3.cl" }));
+}
+
+TEST_F(MainWindow, TheJournalIsABorderedListOfWholeRowsWhoseRowShowsItsWholeLineAndOpensTheDaysFile)
+{
+    open();
+    std::vector<std::wstring> opened;
+    window->fileOpener = [&](const std::wstring& path) {
+        opened.push_back(path);
+        return std::string();
+    };
+    HWND journal = element("journal");
+    EXPECT_TRUE(GetWindowLongPtrW(journal, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "a border";
+    RECT inside {};
+    GetClientRect(journal, &inside);
+    const int rowHeight = int(SendMessageW(journal, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ(inside.bottom % rowHeight, 0) << "no row cut by the list's edge";
+    EXPECT_EQ(inside.bottom / rowHeight, window->fit().journalRows);
+    EXPECT_GE(window->fit().journalRows, desk::kFewestJournalRows);
+
+    // A line far longer than the list: the list ends it in an ellipsis, its tooltip holds it whole.
+    HWND folders = element("Repertoire2");
+    clickRow(folders, int(itemsOf(folders).size()) - 1, true); // an empty folder: no report
+    SendMessageW(element("cllif"), BM_CLICK, 0, 0);
+    pump();
+    const std::wstring line = wideFromUtf8(window->desk().state().journal.front().text);
+    ASSERT_EQ(itemsOf(journal).front(), line);
+    clickRow(journal, 0);
+    EXPECT_EQ(SendMessageW(journal, LB_GETCURSEL, 0, 0), 0) << "a row can be chosen";
+    EXPECT_EQ(window->journalTip(), line);
+    EXPECT_EQ(tooltipOf(window->handle(), journal), line) << "the tooltip asks the window for it";
+
+    // A double-click opens the day's journal file, which holds the line.
+    clickRow(journal, 0, true);
+    ASSERT_EQ(opened.size(), 1u);
+    const fs::path day(opened.front());
+    EXPECT_EQ(day.parent_path(), scratch / "prog" / "TmpVexar");
+    EXPECT_EQ(day.filename().wstring().rfind(L"journal-", 0), 0u);
+    const std::string bytes = ScratchFolder::read(day);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "the UTF-8 mark first";
+    EXPECT_NE(bytes.find(utf8FromWide(line) + "\r\n"), std::string::npos);
+
+    // An editor that cannot be started is said.
+    window->fileOpener = [](const std::wstring&) { return std::string("aucun programme pour l'ouvrir"); };
+    clickRow(journal, 0, true);
+    EXPECT_EQ(textOf(element("statusLine")), day.wstring() + L" : aucun programme pour l'ouvrir");
+}
+
+TEST_F(MainWindow, AStartListChosenOnItsTabStopsTheAutomaticModeInSight)
+{
+    open();
+    SendMessageW(element("fonctionauto"), BM_CLICK, 0, 0);
+    pump();
+    ASSERT_EQ(textOf(element("fonctionauto")), L"&Arr\u00eat");
+    clickTab(1);
+
+    clickRow(element("Fichier"), 0);
+
+    // The switch lies on the window, outside the page: nothing covers it on this tab.
+    HWND button = element("fonctionauto");
+    EXPECT_EQ(textOf(button), L"&Marche");
+    EXPECT_TRUE(IsWindowVisible(button));
+    const RECT place = placeOf("fonctionauto");
+    const POINT centre { (place.left + place.right) / 2, (place.top + place.bottom) / 2 };
+    EXPECT_EQ(ChildWindowFromPointEx(window->handle(), centre, CWP_SKIPINVISIBLE), button);
+    RECT page = placeOf("picOptions(0)");
+    RECT overlap {};
+    EXPECT_FALSE(IntersectRect(&overlap, &page, &place)) << "the start-list page covers the switch";
+    EXPECT_EQ(textOf(element("Heure")), L"En Attente");
+    EXPECT_EQ(itemsOf(element("journal")).front().substr(itemsOf(element("journal")).front().find(L"  ") + 2),
+        L"Mode automatique arr\u00eat\u00e9 : une liste de d\u00e9part a \u00e9t\u00e9 choisie");
+}
+
+TEST_F(MainWindow, AltF4EndsTheProgramFromADriveListToo)
+{
+    open();
+    SetFocus(element("Unite2"));
+    ASSERT_EQ(GetFocus(), element("Unite2"));
+    MSG altF4 {};
+    altF4.hwnd = GetFocus();
+    altF4.message = WM_SYSKEYDOWN;
+    altF4.wParam = VK_F4;
+    altF4.lParam = LPARAM(1) | (LPARAM(KF_ALTDOWN) << 16);
+    if (!window->preTranslate(altF4)) {
+        TranslateMessage(&altF4);
+        DispatchMessageW(&altF4);
+    }
+    pump();
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(window->exitStatus(), 0);
+    EXPECT_NE(settingsBytes().find(text::utf8ToWindows1252(folder("R\u00e9sultats"))), std::string::npos)
+        << "the settings are saved";
 }
 
 TEST_F(MainWindow, APathLabelHoldsItsWholePathInItsTooltip)

@@ -37,6 +37,7 @@ public:
 
     text::PathStyle style() const override { return m_system.style(); }
     std::string currentFolder() override { return nowhere(); }
+    std::string makeFolder(const std::string& folder) override { return m_system.makeFolder(folder); }
     std::string openFolder(const std::string& folder, std::string& error) override;
     Listing subfolders(const std::string& folder) override;
     FileListing files(const std::string& folder, const std::string& pattern) override;

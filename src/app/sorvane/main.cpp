@@ -2,10 +2,12 @@
 // --version it takes no argument.
 #include "SorvaneArguments.h"
 #include "qt/QtFileSystem.h"
+#include "qt/SingleProgram.h"
 #include "qt/WindowLook.h"
 #include "qt/frmOptions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -37,13 +39,32 @@ int main(int argc, char** argv)
         icon.addFile(QStringLiteral(":/icons/vexar-sorvane-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    vexar::qt::QtFileSystem fileSystem(
-        vexar::qt::QtFileSystem::settingsPlacesFor(QCoreApplication::applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // One program per user: a second start brings the running window to the front and ends.
+    vexar::qt::SingleProgram single(QDir(userFolder).filePath(QStringLiteral("TmpVexar")));
+    if (!single.first() && !single.askTheOtherToTheFront() && !single.waitForTheOther(10000)) {
+        std::fputs("vexar-sorvane : un autre vexar-sorvane de cet utilisateur ne répond pas\n", stderr);
+        return 1;
+    }
+    if (!single.first())
+        return 0;
+
+    // The documents of a user who has none are their home.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists())
+        documents = QDir::homePath();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    vexar::qt::QtFileSystem fileSystem(vexar::qt::QtFileSystem::settingsPlacesFor(programFolder, userFolder),
+        vexar::qt::QtFileSystem::programPlaceFor(programFolder, userFolder, documents));
     vexar::qt::WindowEnvironment environment;
     environment.endProgram = [](int status) { QCoreApplication::exit(status); };
     environment.runMessageBox = [](QMessageBox& box) { return box.exec(); };
     vexar::qt::frmOptions window(fileSystem, environment);
+    QObject::connect(&single, &vexar::qt::SingleProgram::frontAsked, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     return QApplication::exec();
 }

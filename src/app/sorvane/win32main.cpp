@@ -1,14 +1,16 @@
 // The desktop program on Windows: the main window over the system's file system. Besides
 // --help and --version it takes no argument.
 #include "SorvaneArguments.h"
+#include "platform/windows/Wide.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "win32/ProgramArguments.h"
-#include "win32/Wide.h"
-#include "win32/WindowsFileSystem.h"
+#include "win32/SingleProgram.h"
 #include "win32/frmOptions.h"
 
 #include <windows.h>
 
 // After windows.h, which it needs.
+#include <chrono>
 #include <shellapi.h>
 #include <string>
 #include <vector>
@@ -31,7 +33,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     // A drive without a medium answers with a failure, never with a box asking for a disk.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 
-    vexar::win32::WindowsFileSystem fileSystem;
+    // One program per user: a second start brings the running window to the front and ends.
+    vexar::win32::SingleProgram single;
+    if (!single.first()) {
+        using namespace std::chrono_literals;
+        if (vexar::win32::SingleProgram::bringToFront(vexar::win32::frmOptions::kWindowClass, 5s))
+            return 0;
+        // No window: the other program is ending; this one takes over once it has ended.
+        if (!single.waitForTheOther(10s))
+            return 1;
+    }
+
+    vexar::win32::WindowsFileSystem fileSystem(
+        vexar::win32::WindowsFileSystem::programPlaces(), vexar::win32::WindowsFileSystem::runningProgram());
     vexar::win32::frmOptions window(fileSystem);
     if (!window.create(showCommand))
         return 1;

@@ -1,6 +1,6 @@
 #include "app/convert/WatchPlatform.h"
 
-#include "desk/SystemFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <csignal>
@@ -12,7 +12,7 @@ namespace vexar::app {
 
 std::unique_ptr<desk::DeskFileSystem> systemFileSystem()
 {
-    return std::make_unique<desk::SystemFileSystem>(settings::SettingsPlaces {});
+    return std::make_unique<posix::PosixFileSystem>(settings::SettingsPlaces {});
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/convert/WatchPlatform.h"
 
-#include "win32/WindowsFileSystem.h"
+#include "platform/windows/WindowsFileSystem.h"
 
 #include <windows.h>
 

@@ -3,35 +3,26 @@
 #include "desk/DeskFileSystem.h"
 #include "settings/SettingsFile.h"
 
-#include <functional>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace vexar::win32 {
+namespace vexar::posix {
 
-/// The desk's file system on Windows: drive letters, the current folder the system keeps per
-/// drive, the W functions throughout. Paths are UTF-8 at the desk's side, UTF-16 at the
-/// system's. Hidden and system files and folders are not listed, as the standard lists of
-/// the system do not list them; they can still be opened by their path.
-class WindowsFileSystem final : public desk::DeskFileSystem {
+/// The desk's file system on Linux and other POSIX systems: folders, files, the volumes of a
+/// system without drive letters (the mounted ones), the folder's news from inotify, and the
+/// settings file in the places given. The Windows one is win32::WindowsFileSystem.
+class PosixFileSystem : public desk::DeskFileSystem {
 public:
-    /// Where the settings file lives: beside the program (TmpVexar\TempDir.ini), or in the
-    /// per-user folder %APPDATA%\vexar-sorvane when the program is installed in a system
-    /// folder or its folder cannot be written.
-    explicit WindowsFileSystem(settings::SettingsPlaces places = programPlaces());
-    ~WindowsFileSystem() override;
-    WindowsFileSystem(const WindowsFileSystem&) = delete;
-    WindowsFileSystem& operator=(const WindowsFileSystem&) = delete;
-
-    /// The places of the running program: its own folder (none when it lies under Program
-    /// Files or the Windows folder) and the per-user folder.
-    static settings::SettingsPlaces programPlaces();
-    /// The places for a program in this folder.
-    static settings::SettingsPlaces placesFor(const std::wstring& programFolder);
+    explicit PosixFileSystem(settings::SettingsPlaces settingsPlaces, desk::ProgramPlace place = {});
+    ~PosixFileSystem() override;
+    PosixFileSystem(const PosixFileSystem&) = delete;
+    PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
     text::PathStyle style() const override;
     std::string currentFolder() override;
+    desk::ProgramPlace programPlace() override { return m_place; }
+    std::string makeFolder(const std::string& folder) override;
     std::string openFolder(const std::string& folder, std::string& error) override;
     Listing subfolders(const std::string& folder) override;
     FileListing files(const std::string& folder, const std::string& pattern) override;
@@ -45,8 +36,9 @@ public:
     bool isBeingWritten(const std::string& path) override;
     void watchFolder(const std::string& folder) override;
     FolderNews takeFolderNews() override;
-    void onFolderNews(std::function<void()> ready) override;
+    int folderNewsHandle() override;
     std::string copiesFolder() override;
+
     text::FileRead readFile(const std::string& path) override { return m_system.readFile(path); }
     std::optional<text::FileStamp> stamp(const std::string& path) override { return m_system.stamp(path); }
     std::unique_ptr<FolderHold> holdFolder(const std::string& folder, std::string& error) override
@@ -63,23 +55,32 @@ public:
     }
     std::string localDateTime(std::int64_t moment) override { return m_system.localDateTime(moment); }
     std::string appendJournal(const std::string& line) override;
+    std::string dayJournalFile() override;
     settings::SettingsFileRead readSettings() override;
     settings::SettingsFileWrite writeSettings(const settings::FolderSettings& settings) override;
 
-    /// A folder in a form that Windows-1252 can hold: itself when it can, else its short
-    /// (8.3) form when the volume keeps one that can; "" when neither can.
-    static std::string windows1252Form(const std::string& folder);
+    /// Stands these folders in for the mounted volumes besides "/", so that tests can move
+    /// between volumes on any machine; an empty list goes back to the system's volumes.
+    void setVolumeRoots(std::vector<std::string> roots);
 
 private:
-    settings::SettingsPlaces m_places;
+    settings::SettingsPlaces m_settingsPlaces;
+    desk::ProgramPlace m_place;
+    std::vector<std::string> m_volumeRoots;
     results::SystemConversionFiles m_system;
-    // The watched folder's news, gathered by a thread of its own.
-    class FolderWatcher;
-    std::unique_ptr<FolderWatcher> m_watcher;
-    std::function<void()> m_newsReady;
+    int m_notifications = -1; ///< inotify, made at the first need
+    int m_watch = -1;
 };
 
-/// The system's reason for a failure, in French.
-std::string frenchReason(unsigned long errorCode);
+/// The volumes a file manager shows, from the text of /proc/self/mountinfo: the root, what is
+/// mounted under /media, /run/media and /mnt, and other disk or network volumes the user can
+/// write (canWrite answers for a mount point); never pseudo file systems, bind mounts or the
+/// system's own mounts. "/" first, then in mount order.
+std::vector<std::string> volumesFromMountInfo(
+    std::string_view mountInfo, bool (*canWrite)(const std::string&));
 
-} // namespace vexar::win32
+/// The longest of these volume roots that holds the folder, whole folder names compared
+/// ("/work" holds "/work/a", not "/workshop"); "/" when none does.
+std::string volumeAmong(const std::vector<std::string>& roots, const std::string& folder);
+
+} // namespace vexar::posix

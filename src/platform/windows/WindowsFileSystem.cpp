@@ -1,10 +1,11 @@
-#include "win32/WindowsFileSystem.h"
+#include "platform/windows/WindowsFileSystem.h"
 
 #include "desk/DayJournal.h"
+#include "platform/windows/Wide.h"
 #include "settings/SettingsLine.h"
 #include "text/Encoding.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
-#include "win32/Wide.h"
 
 #include <cwctype>
 #include <mutex>
@@ -94,7 +95,7 @@ template <typename Visit> std::string forEachEntry(const std::string& folder, bo
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES)
             return {};
-        return folder + " : " + frenchReason(error);
+        return text::folderReason(text::windowsError(error));
     }
     do {
         if (!isDotEntry(found.cFileName))
@@ -137,42 +138,16 @@ bool fitsWindows1252(const std::string& utf8)
 
 } // namespace
 
-std::string frenchReason(unsigned long errorCode)
-{
-    switch (errorCode) {
-    case ERROR_FILE_NOT_FOUND:
-        return "fichier introuvable";
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_DIRECTORY:
-        return "dossier introuvable";
-    case ERROR_ACCESS_DENIED:
-        return "acc\xC3\xA8s refus\xC3\xA9";
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return "fichier utilis\xC3\xA9 par un autre programme";
-    case ERROR_NOT_READY:
-        return "lecteur non pr\xC3\xAAt";
-    case ERROR_INVALID_DRIVE:
-        return "lecteur introuvable";
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_NETNAME_DELETED:
-        return "chemin r\xC3\xA9seau introuvable";
-    case ERROR_WRITE_PROTECT:
-        return "support prot\xC3\xA9g\xC3\xA9 en \xC3\xA9"
-               "criture";
-    default:
-        return "erreur syst\xC3\xA8me " + std::to_string(errorCode);
-    }
-}
-
-WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places)
+WindowsFileSystem::WindowsFileSystem(settings::SettingsPlaces places, desk::ProgramPlace place)
     : m_places(std::move(places))
+    , m_place(std::move(place))
 {
 }
 
-settings::SettingsPlaces WindowsFileSystem::programPlaces()
+namespace {
+
+// The folder of the running program, in its long form.
+std::wstring programFolder()
 {
     std::wstring exe(MAX_PATH, L'\0');
     for (;;) {
@@ -188,17 +163,47 @@ settings::SettingsPlaces WindowsFileSystem::programPlaces()
         exe.resize(exe.size() * 2);
     }
     const std::size_t slash = exe.find_last_of(L'\\');
-    return placesFor(slash == std::wstring::npos ? std::wstring() : exe.substr(0, slash));
+    return slash == std::wstring::npos ? std::wstring() : longPathOf(exe.substr(0, slash));
+}
+
+} // namespace
+
+settings::SettingsPlaces WindowsFileSystem::programPlaces()
+{
+    return placesFor(programFolder());
+}
+
+bool WindowsFileSystem::installedIn(const std::wstring& folder)
+{
+    if (folder.empty())
+        return false;
+    const DWORD mark = GetFileAttributesW(joinWide(folder, kInstalledMark).c_str());
+    if (mark != INVALID_FILE_ATTRIBUTES && !(mark & FILE_ATTRIBUTE_DIRECTORY))
+        return true;
+    // Copied there by hand, a program still shares its folder with every user.
+    bool installed = false;
+    for (const KNOWNFOLDERID& id : { FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows })
+        installed = installed || lies(folder, knownFolder(id));
+    return installed;
+}
+
+desk::ProgramPlace WindowsFileSystem::runningProgram()
+{
+    const std::wstring folder = programFolder();
+    desk::ProgramPlace place;
+    place.installed = installedIn(folder);
+    place.programFolder = utf8FromWide(folder);
+    if (const settings::SettingsPlaces places = placesFor(folder); !places.userFolder.empty())
+        place.userFolder = text::utf8FromPath(places.userFolder / L"TmpVexar");
+    place.documentsFolder = utf8FromWide(knownFolder(FOLDERID_Documents));
+    return place;
 }
 
 settings::SettingsPlaces WindowsFileSystem::placesFor(const std::wstring& programFolder)
 {
     settings::SettingsPlaces places;
     // An installed program shares its folder between users: each keeps their own settings.
-    bool installed = false;
-    for (const KNOWNFOLDERID& id : { FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows })
-        installed = installed || lies(programFolder, knownFolder(id));
-    if (!installed && !programFolder.empty())
+    if (!installedIn(programFolder) && !programFolder.empty())
         places.programFolder = fs::path(programFolder);
     const std::wstring appData = knownFolder(FOLDERID_RoamingAppData);
     if (!appData.empty())
@@ -224,23 +229,23 @@ std::string WindowsFileSystem::openFolder(const std::string& folder, std::string
 {
     error.clear();
     if (folder.empty() || folder.find('\0') != std::string::npos) {
-        error = "dossier vide ou invalide";
+        error = "aucun dossier";
         return {};
     }
     // "d:" alone opens the drive's current folder, as the system keeps one per drive.
     const std::wstring full = fullPathOf(wideFromUtf8(folder));
     if (full.empty()) {
-        error = folder + " : " + frenchReason(GetLastError());
+        error = text::folderReason(text::windowsError(GetLastError()));
         return {};
     }
     const std::wstring shown = pickerForm(longPathOf(full));
     const DWORD attributes = GetFileAttributesW(shown.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        error = utf8FromWide(shown) + " : " + frenchReason(GetLastError());
+        error = text::folderReason(text::windowsError(GetLastError()));
         return {};
     }
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        error = utf8FromWide(shown) + " : ce n'est pas un dossier";
+        error = "ce n'est pas un dossier";
         return {};
     }
     const std::string result = utf8FromWide(shown);
@@ -321,7 +326,10 @@ std::string WindowsFileSystem::removeFile(const std::string& path)
 {
     if (DeleteFileW(wideFromUtf8(path).c_str()))
         return {};
-    return path + " : " + frenchReason(GetLastError());
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return {}; // nothing is left to delete
+    return text::removalReason(text::windowsError(error));
 }
 
 std::string WindowsFileSystem::timeOfDay()
@@ -393,8 +401,8 @@ settings::SettingsFileWrite WindowsFileSystem::writeSettings(const settings::Fol
         }
         reasons += (reasons.empty() ? "" : " ; ") + text::utf8FromPath(file) + " : " + reason;
     }
-    result.error = "r\xC3\xA9glages non enregistr\xC3\xA9s : "
-        + (reasons.empty() ? std::string("aucun dossier pour les r\xC3\xA9glages") : reasons);
+    result.error = "réglages non enregistrés : "
+        + (reasons.empty() ? std::string("aucun dossier pour les réglages") : reasons);
     return result;
 }
 
@@ -457,7 +465,10 @@ private:
         for (;;) {
             const HANDLE waits[] = { m_stop, m_io };
             if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
-                CancelIo(m_folder);
+                // The first request was made by the thread that started the watch: CancelIo
+                // would cancel only this thread's, and the wait below would last until the
+                // folder next changed (an exit that hangs while the results folder is quiet).
+                CancelIoEx(m_folder, &m_overlapped);
                 DWORD ignored = 0;
                 GetOverlappedResult(m_folder, &m_overlapped, &ignored, TRUE);
                 return;
@@ -538,6 +549,21 @@ std::string WindowsFileSystem::copiesFolder()
 std::string WindowsFileSystem::appendJournal(const std::string& line)
 {
     return desk::appendToDayJournal(m_places, line);
+}
+
+std::string WindowsFileSystem::dayJournalFile()
+{
+    return text::utf8FromPath(desk::dayJournalFile(m_places));
+}
+
+std::string WindowsFileSystem::makeFolder(const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path path(wideFromUtf8(folder));
+    fs::create_directories(path, ec);
+    if (std::error_code isFolder; !fs::is_directory(path, isFolder))
+        return folder + " : " + (ec ? text::systemReason(ec) : std::string("ce n'est pas un dossier"));
+    return {};
 }
 
 bool WindowsFileSystem::isBeingWritten(const std::string& path)

@@ -1,4 +1,4 @@
-#include "win32/Wide.h"
+#include "platform/windows/Wide.h"
 
 #include <windows.h>
 

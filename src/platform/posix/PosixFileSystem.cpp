@@ -1,4 +1,4 @@
-#include "desk/SystemFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include "desk/DayJournal.h"
 #include "desk/LocalTime.h"
@@ -17,29 +17,17 @@
 #ifdef __linux__
 #include <sys/inotify.h>
 #endif
-#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
-namespace vexar::desk {
+namespace vexar::posix {
 namespace fs = std::filesystem;
+using desk::DeskFileSystem;
+using desk::FileEntry;
 
 namespace {
-
-std::string reasonOf(const std::error_code& ec)
-{
-    if (ec == std::errc::no_such_file_or_directory)
-        return "dossier introuvable";
-    if (ec == std::errc::not_a_directory)
-        return "ce n'est pas un dossier";
-    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
-        return "lecture du dossier refus\xC3\xA9"
-               "e";
-    return text::systemReason(ec);
-}
 
 // Absolute and cleaned, without a trailing separator except on a root.
 fs::path normalFolder(const fs::path& folder)
@@ -56,12 +44,7 @@ fs::path normalFolder(const fs::path& folder)
 
 bool hidden(const std::string& name)
 {
-#ifdef _WIN32
-    (void)name;
-    return false;
-#else
     return !name.empty() && name.front() == '.';
-#endif
 }
 
 std::string unescapeMountField(std::string_view field)
@@ -90,33 +73,32 @@ bool startsWithFolder(const std::string& path, std::string_view folder)
             && path[folder.size()] == '/');
 }
 
-#ifndef _WIN32
 bool writableByUser(const std::string& folder)
 {
     return ::access(folder.c_str(), W_OK) == 0;
 }
-#endif
 
 } // namespace
 
-SystemFileSystem::SystemFileSystem(settings::SettingsPlaces settingsPlaces)
+PosixFileSystem::PosixFileSystem(settings::SettingsPlaces settingsPlaces, desk::ProgramPlace place)
     : m_settingsPlaces(std::move(settingsPlaces))
+    , m_place(std::move(place))
 {
 }
 
-text::PathStyle SystemFileSystem::style() const
+text::PathStyle PosixFileSystem::style() const
 {
     return text::PathStyle::native();
 }
 
-std::string SystemFileSystem::currentFolder()
+std::string PosixFileSystem::currentFolder()
 {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
     return ec ? std::string(1, style().separator) : text::utf8FromPath(normalFolder(current));
 }
 
-std::string SystemFileSystem::openFolder(const std::string& folder, std::string& error)
+std::string PosixFileSystem::openFolder(const std::string& folder, std::string& error)
 {
     if (folder.empty() || folder.find('\0') != std::string::npos) {
         error = "aucun dossier";
@@ -125,14 +107,14 @@ std::string SystemFileSystem::openFolder(const std::string& folder, std::string&
     const fs::path path = normalFolder(text::pathFromUtf8(folder));
     std::error_code ec;
     if (!fs::is_directory(path, ec)) {
-        error
-            = ec ? reasonOf(ec) : (fs::exists(path, ec) ? "ce n'est pas un dossier" : "dossier introuvable");
+        error = ec ? text::folderReason(ec)
+                   : (fs::exists(path, ec) ? "ce n'est pas un dossier" : "dossier introuvable");
         return {};
     }
     // A folder that cannot be listed cannot be opened either.
     fs::directory_iterator probe(path, ec);
     if (ec) {
-        error = reasonOf(ec);
+        error = text::folderReason(ec);
         return {};
     }
     return text::utf8FromPath(path);
@@ -151,12 +133,12 @@ template <typename Visit> std::string forEachEntry(const std::string& folder, Vi
         if (!hidden(name))
             visit(*it, std::move(name));
     }
-    return ec ? reasonOf(ec) : std::string();
+    return ec ? text::folderReason(ec) : std::string();
 }
 
 } // namespace
 
-DeskFileSystem::Listing SystemFileSystem::subfolders(const std::string& folder)
+DeskFileSystem::Listing PosixFileSystem::subfolders(const std::string& folder)
 {
     Listing listing;
     listing.error = forEachEntry(folder, [&](const fs::directory_entry& entry, std::string name) {
@@ -167,30 +149,20 @@ DeskFileSystem::Listing SystemFileSystem::subfolders(const std::string& folder)
     return listing;
 }
 
-DeskFileSystem::FileListing SystemFileSystem::files(const std::string& folder, const std::string& pattern)
+DeskFileSystem::FileListing PosixFileSystem::files(const std::string& folder, const std::string& pattern)
 {
     FileListing listing;
     listing.error = forEachEntry(folder, [&](const fs::directory_entry& found, std::string name) {
-        if (!matchesPattern(name, pattern))
+        if (!desk::matchesPattern(name, pattern))
             return;
         FileEntry entry;
         entry.name = std::move(name);
-#ifdef _WIN32
-        std::error_code typeError;
-        if (!found.is_regular_file(typeError))
-            return;
-        entry.size = found.file_size(typeError);
-        entry.modified = std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-            found.last_write_time(typeError).time_since_epoch())
-                                          .count());
-#else
         // One look at each file gives its kind, size and time together.
         struct stat info { };
         if (::stat(found.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             return;
         entry.size = std::uint64_t(info.st_size);
         entry.modified = std::int64_t(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-#endif
         listing.files.push_back(std::move(entry));
     });
     return listing;
@@ -262,18 +234,8 @@ std::string volumeAmong(const std::vector<std::string>& roots, const std::string
     return best;
 }
 
-std::vector<std::string> SystemFileSystem::drives()
+std::vector<std::string> PosixFileSystem::drives()
 {
-#ifdef _WIN32
-    std::vector<std::string> letters;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        std::error_code ec;
-        const std::string drive { letter, ':' };
-        if (fs::exists(fs::path(drive + "\\"), ec))
-            letters.push_back(drive);
-    }
-    return letters;
-#else
     if (!m_volumeRoots.empty()) {
         std::vector<std::string> volumes { "/" };
         for (const std::string& root : m_volumeRoots) {
@@ -287,57 +249,37 @@ std::vector<std::string> SystemFileSystem::drives()
     if (!mountInfo.ok())
         return { "/" };
     return volumesFromMountInfo(mountInfo.bytes, writableByUser);
-#endif
 }
 
-std::string SystemFileSystem::driveOf(const std::string& folder)
+std::string PosixFileSystem::driveOf(const std::string& folder)
 {
     if (folder.empty())
         return {};
-#ifdef _WIN32
-    if (folder.size() < 2 || folder[1] != ':')
-        return {}; // a network share has no drive letter
-    const char letter = folder[0] >= 'A' && folder[0] <= 'Z' ? char(folder[0] - 'A' + 'a') : folder[0];
-    return std::string { letter, ':' };
-#else
     return volumeAmong(drives(), text::utf8FromPath(normalFolder(text::pathFromUtf8(folder))));
-#endif
 }
 
-std::string SystemFileSystem::currentFolderOf(const std::string& drive)
+std::string PosixFileSystem::currentFolderOf(const std::string& drive)
 {
-#ifdef _WIN32
-    // "d:" alone names the folder the system keeps current on that drive.
-    std::error_code ec;
-    const fs::path current = fs::absolute(text::pathFromUtf8(drive), ec);
-    return ec ? drive + "\\" : text::utf8FromPath(normalFolder(current));
-#else
     return drive;
-#endif
 }
 
-bool SystemFileSystem::isFile(const std::string& path)
+bool PosixFileSystem::isFile(const std::string& path)
 {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(text::pathFromUtf8(path), ec);
 }
 
-std::string SystemFileSystem::removeFile(const std::string& path)
+std::string PosixFileSystem::removeFile(const std::string& path)
 {
     std::error_code ec;
     if (fs::remove(text::pathFromUtf8(path), ec) || !ec)
         return {};
-    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
-        return "suppression refus\xC3\xA9"
-               "e";
-    if (ec == std::errc::device_or_resource_busy)
-        return "fichier en cours d'utilisation";
-    return text::systemReason(ec);
+    return text::removalReason(ec);
 }
 
-std::string SystemFileSystem::timeOfDay()
+std::string PosixFileSystem::timeOfDay()
 {
-    const std::tm local = localTimeNow();
+    const std::tm local = desk::localTimeNow();
     char text[64] = {};
     // The locale's own form of a time of day, with its seconds.
     if (std::strftime(text, sizeof text, "%X", &local) == 0)
@@ -345,12 +287,12 @@ std::string SystemFileSystem::timeOfDay()
     return text;
 }
 
-std::int64_t SystemFileSystem::now()
+std::int64_t PosixFileSystem::now()
 {
     return m_system.now();
 }
 
-bool SystemFileSystem::isBeingWritten(const std::string& path)
+bool PosixFileSystem::isBeingWritten(const std::string& path)
 {
 #if defined(__linux__)
     // A read lease is refused while any process holds the file open for writing. The lease is
@@ -381,7 +323,7 @@ bool SystemFileSystem::isBeingWritten(const std::string& path)
 #endif
 }
 
-SystemFileSystem::~SystemFileSystem()
+PosixFileSystem::~PosixFileSystem()
 {
 #ifdef __linux__
     if (m_notifications >= 0)
@@ -389,7 +331,7 @@ SystemFileSystem::~SystemFileSystem()
 #endif
 }
 
-int SystemFileSystem::folderNewsHandle()
+int PosixFileSystem::folderNewsHandle()
 {
 #ifdef __linux__
     if (m_notifications < 0)
@@ -400,7 +342,7 @@ int SystemFileSystem::folderNewsHandle()
 #endif
 }
 
-void SystemFileSystem::watchFolder(const std::string& folder)
+void PosixFileSystem::watchFolder(const std::string& folder)
 {
 #ifdef __linux__
     if (folderNewsHandle() < 0)
@@ -418,7 +360,7 @@ void SystemFileSystem::watchFolder(const std::string& folder)
 #endif
 }
 
-DeskFileSystem::FolderNews SystemFileSystem::takeFolderNews()
+DeskFileSystem::FolderNews PosixFileSystem::takeFolderNews()
 {
     FolderNews news;
 #ifdef __linux__
@@ -442,7 +384,7 @@ DeskFileSystem::FolderNews SystemFileSystem::takeFolderNews()
     return news;
 }
 
-std::string SystemFileSystem::copiesFolder()
+std::string PosixFileSystem::copiesFolder()
 {
     // beside the settings: the program's folder where it can be written, else the user's
     for (const fs::path& base : { m_settingsPlaces.programFolder, m_settingsPlaces.userFolder }) {
@@ -451,34 +393,47 @@ std::string SystemFileSystem::copiesFolder()
         const fs::path folder = base / "TmpVexar";
         std::error_code ec;
         fs::create_directories(folder, ec);
-#ifndef _WIN32
         if (::access(folder.c_str(), W_OK) != 0)
             continue;
-#endif
         if (!ec)
             return text::utf8FromPath(folder / "sauvegardes");
     }
     return {};
 }
 
-std::string SystemFileSystem::appendJournal(const std::string& line)
+std::string PosixFileSystem::appendJournal(const std::string& line)
 {
-    return appendToDayJournal(m_settingsPlaces, line);
+    return desk::appendToDayJournal(m_settingsPlaces, line);
 }
 
-settings::SettingsFileRead SystemFileSystem::readSettings()
+std::string PosixFileSystem::dayJournalFile()
+{
+    return text::utf8FromPath(desk::dayJournalFile(m_settingsPlaces));
+}
+
+std::string PosixFileSystem::makeFolder(const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path path = text::pathFromUtf8(folder);
+    fs::create_directories(path, ec);
+    if (std::error_code isFolder; !fs::is_directory(path, isFolder))
+        return folder + " : " + (ec ? text::systemReason(ec) : std::string("ce n'est pas un dossier"));
+    return {};
+}
+
+settings::SettingsFileRead PosixFileSystem::readSettings()
 {
     return settings::readSettingsFile(m_settingsPlaces, settings::nativeSettingsEncoding());
 }
 
-settings::SettingsFileWrite SystemFileSystem::writeSettings(const settings::FolderSettings& settings)
+settings::SettingsFileWrite PosixFileSystem::writeSettings(const settings::FolderSettings& settings)
 {
     return settings::writeSettingsFile(m_settingsPlaces, settings, settings::nativeSettingsEncoding());
 }
 
-void SystemFileSystem::setVolumeRoots(std::vector<std::string> roots)
+void PosixFileSystem::setVolumeRoots(std::vector<std::string> roots)
 {
     m_volumeRoots = std::move(roots);
 }
 
-} // namespace vexar::desk
+} // namespace vexar::posix
