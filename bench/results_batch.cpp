@@ -106,8 +106,14 @@ Meeting& meeting()
             text::replaceFile(path, report);
             made.reports.push_back(path.string());
             made.temporaries.push_back(made.folder / "in" / ("Temp" + std::string(base)));
-            text::replaceFile(made.temporaries.back(),
-                std::to_string(race) + ",F,1,110m haies JU M,\r\n4,123,Prenoma,NOMA,CLUBA\r\n");
+            // The race's own start list, as the start-list conversion left it: every athlete of
+            // the report in the lane drawn, so that the race's checks run and find nothing, as in
+            // a meeting that goes well.
+            std::string startList = std::to_string(race) + ",F,1,110m haies JU M,\r\n";
+            for (int i = 1; i <= 15; ++i)
+                startList += std::to_string(i % 9 + 1) + "," + std::to_string(100 + i) + ",Prenom,NOM"
+                    + std::to_string(100 + i) + ",CLUB\r\n";
+            text::replaceFile(made.temporaries.back(), startList);
         }
         if (run(batchCommand(made)) != 0)
             std::fprintf(stderr, "the batch failed while preparing the floor\n");
