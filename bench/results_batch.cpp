@@ -4,6 +4,7 @@
 // start-list files, and writing the two final files once (temporary files pushed to the disk,
 // renamed, the folder pushed to the disk). Prints the ratio of their medians.
 #include "Ratios.h"
+#include "SampleRace.h"
 #include "text/Encoding.h"
 #include "text/TextFile.h"
 
@@ -25,32 +26,7 @@ using namespace vexar;
 
 constexpr int kRaces = 300;
 
-std::string athleteLine(int rank, int lane, int bib)
-{
-    std::string line = std::to_string(rank);
-    line.resize(3, ' ');
-    const std::string laneText = std::to_string(lane);
-    const std::string bibText = std::to_string(bib);
-    line += "  " + std::string(2 - laneText.size(), ' ') + laneText;
-    line += std::string(7 - bibText.size(), ' ') + bibText + " NOM" + std::to_string(bib)
-        + " Pr\xE9nom   CLUB";
-    line.resize(73, ' ');
-    return line + std::to_string(10 + rank / 10) + "." + std::to_string(10 + rank % 90);
-}
-
-std::string makeReport(int athletes)
-{
-    std::vector<std::string> lines = { "VEXAR PHOTO-FINISH                                        Page 1",
-        " Meeting r\xE9gional de Lyon", "", " Stade de Gerland", "", "", "", "", "", " 12/06/2024",
-        "   110m haies JU M      S\xE9rie 1", "",
-        "Epreuve 12 - Finale    110       Vitesse du vent : -0.4  m/s",
-        "Heure de D\xE9part : 14:32:05  Temps officiel", "",
-        "Rang  Cl Dossard Nom                                                    Temps",
-        std::string(88, '-') };
-    for (int i = 1; i <= athletes; ++i)
-        lines.push_back(athleteLine(i, i % 9 + 1, 100 + i));
-    return text::joinLines(lines);
-}
+using bench::makeReport;
 
 struct Meeting {
     fs::path folder;
@@ -109,11 +85,7 @@ Meeting& meeting()
             // The race's own start list, as the start-list conversion left it: every athlete of
             // the report in the lane drawn, so that the race's checks run and find nothing, as in
             // a meeting that goes well.
-            std::string startList = std::to_string(race) + ",F,1,110m haies JU M,\r\n";
-            for (int i = 1; i <= 15; ++i)
-                startList += std::to_string(i % 9 + 1) + "," + std::to_string(100 + i) + ",Prenom,NOM"
-                    + std::to_string(100 + i) + ",CLUB\r\n";
-            text::replaceFile(made.temporaries.back(), startList);
+            text::replaceFile(made.temporaries.back(), bench::makeStartList(15, 100, race));
         }
         if (run(batchCommand(made)) != 0)
             std::fprintf(stderr, "the batch failed while preparing the floor\n");

@@ -5,6 +5,7 @@
 // the atomic replacement run with the files pushed to the disk before their rename (flushed:1, as the program
 // always does) and without (flushed:0), to show what surviving a power cut costs.
 #include "Ratios.h"
+#include "SampleRace.h"
 #include "results/RaceChecks.h"
 #include "results/ResultsConversion.h"
 #include "text/Encoding.h"
@@ -24,44 +25,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vexar;
 
-std::string athleteLine(int rank, int lane, int bib, const std::string& result)
-{
-    std::string line = std::to_string(rank);
-    line.resize(3, ' ');
-    const std::string laneText = std::to_string(lane);
-    const std::string bibText = std::to_string(bib);
-    line += "  " + std::string(2 - laneText.size(), ' ') + laneText;
-    line += std::string(7 - bibText.size(), ' ') + bibText + " NOM" + std::to_string(bib)
-        + " Pr\xE9nom   CLUB";
-    line.resize(73, ' ');
-    return line + result;
-}
+using bench::makeStartList;
 
-// A Lumiscope report with an indented line 2, a start line and the given number of athletes.
+// The sample race with its times marked "*".
 std::string makeReport(int athletes)
 {
-    std::vector<std::string> lines = { "VEXAR PHOTO-FINISH                                        Page 1",
-        " Meeting r\xE9gional de Lyon", "", " Stade de Gerland", "", "", "", "", "", " 12/06/2024",
-        "   110m haies JU M      S\xE9rie 1", "",
-        "Epreuve 12 - Finale    110       Vitesse du vent : -0.4  m/s",
-        "Heure de D\xE9part : 14:32:05  Temps officiel", "",
-        "Rang  Cl Dossard Nom                                                    Temps",
-        std::string(88, '-') };
-    for (int i = 1; i <= athletes; ++i)
-        lines.push_back(athleteLine(
-            i, i % 9 + 1, 100 + i, std::to_string(10 + i / 10) + "." + std::to_string(10 + i % 90) + "*"));
-    return text::joinLines(lines);
-}
-
-// The race's temporary start-list file: its event line, then its competitors as drawn (the
-// report's lanes and bibs), or those of another race of the same size.
-std::string makeStartList(int athletes, int firstBib)
-{
-    std::string list = "12,F,1,110m haies JU M,\r\n";
-    for (int i = 1; i <= athletes; ++i)
-        list += std::to_string(i % 9 + 1) + "," + std::to_string(firstBib + i) + ",Pr\xE9nom,NOM"
-            + std::to_string(firstBib + i) + ",CLUB\r\n";
-    return list;
+    return bench::makeReport(athletes, "*");
 }
 
 struct Scene {

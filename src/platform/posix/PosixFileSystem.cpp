@@ -287,11 +287,6 @@ std::string PosixFileSystem::timeOfDay()
     return text;
 }
 
-std::int64_t PosixFileSystem::now()
-{
-    return m_system.now();
-}
-
 bool PosixFileSystem::isBeingWritten(const std::string& path)
 {
 #if defined(__linux__)

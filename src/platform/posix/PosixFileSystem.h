@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/DeskFileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "settings/SettingsFile.h"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace vexar::posix {
 /// The desk's file system on Linux and other POSIX systems: folders, files, the volumes of a
 /// system without drive letters (the mounted ones), the folder's news from inotify, and the
 /// settings file in the places given. The Windows one is win32::WindowsFileSystem.
-class PosixFileSystem : public desk::DeskFileSystem {
+class PosixFileSystem : public platform::DiskFileSystem {
 public:
     explicit PosixFileSystem(settings::SettingsPlaces settingsPlaces, desk::ProgramPlace place = {});
     ~PosixFileSystem() override;
@@ -32,28 +32,12 @@ public:
     bool isFile(const std::string& path) override;
     std::string removeFile(const std::string& path) override;
     std::string timeOfDay() override;
-    std::int64_t now() override;
     bool isBeingWritten(const std::string& path) override;
     void watchFolder(const std::string& folder) override;
     FolderNews takeFolderNews() override;
     int folderNewsHandle() override;
     std::string copiesFolder() override;
 
-    text::FileRead readFile(const std::string& path) override { return m_system.readFile(path); }
-    std::optional<text::FileStamp> stamp(const std::string& path) override { return m_system.stamp(path); }
-    std::unique_ptr<FolderHold> holdFolder(const std::string& folder, std::string& error) override
-    {
-        return m_system.holdFolder(folder, error);
-    }
-    text::ReplacementOutcome replaceTogether(const std::vector<FileWrite>& files) override
-    {
-        return m_system.replaceTogether(files);
-    }
-    std::string copyFile(const std::string& from, const std::string& to) override
-    {
-        return m_system.copyFile(from, to);
-    }
-    std::string localDateTime(std::int64_t moment) override { return m_system.localDateTime(moment); }
     std::string appendJournal(const std::string& line) override;
     std::string dayJournalFile() override;
     settings::SettingsFileRead readSettings() override;
@@ -67,7 +51,6 @@ private:
     settings::SettingsPlaces m_settingsPlaces;
     desk::ProgramPlace m_place;
     std::vector<std::string> m_volumeRoots;
-    results::SystemConversionFiles m_system;
     int m_notifications = -1; ///< inotify, made at the first need
     int m_watch = -1;
 };

@@ -406,12 +406,6 @@ settings::SettingsFileWrite WindowsFileSystem::writeSettings(const settings::Fol
     return result;
 }
 
-std::int64_t WindowsFileSystem::now()
-{
-    // the clock of the files' stamps, which the return files' days are read from
-    return m_system.now();
-}
-
 // A thread that waits on ReadDirectoryChangesW for one folder and keeps the names it hears of:
 // a file added or renamed in, or written. Windows does not tell when a writer closes a file, so
 // the desk asks whether it is still open for writing before it takes it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/DeskFileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "settings/SettingsFile.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ namespace vexar::win32 {
 /// drive, the W functions throughout. Paths are UTF-8 at the desk's side, UTF-16 at the
 /// system's. Hidden and system files and folders are not listed, as the standard lists of
 /// the system do not list them; they can still be opened by their path.
-class WindowsFileSystem : public desk::DeskFileSystem {
+class WindowsFileSystem : public platform::DiskFileSystem {
 public:
     /// Where the settings file lives: beside the program (TmpVexar\TempDir.ini), or in the
     /// per-user folder %APPDATA%\vexar-sorvane when the program is installed in a system
@@ -52,27 +52,11 @@ public:
     bool isFile(const std::string& path) override;
     std::string removeFile(const std::string& path) override;
     std::string timeOfDay() override;
-    std::int64_t now() override;
     bool isBeingWritten(const std::string& path) override;
     void watchFolder(const std::string& folder) override;
     FolderNews takeFolderNews() override;
     void onFolderNews(std::function<void()> ready) override;
     std::string copiesFolder() override;
-    text::FileRead readFile(const std::string& path) override { return m_system.readFile(path); }
-    std::optional<text::FileStamp> stamp(const std::string& path) override { return m_system.stamp(path); }
-    std::unique_ptr<FolderHold> holdFolder(const std::string& folder, std::string& error) override
-    {
-        return m_system.holdFolder(folder, error);
-    }
-    text::ReplacementOutcome replaceTogether(const std::vector<FileWrite>& files) override
-    {
-        return m_system.replaceTogether(files);
-    }
-    std::string copyFile(const std::string& from, const std::string& to) override
-    {
-        return m_system.copyFile(from, to);
-    }
-    std::string localDateTime(std::int64_t moment) override { return m_system.localDateTime(moment); }
     std::string appendJournal(const std::string& line) override;
     std::string dayJournalFile() override;
     settings::SettingsFileRead readSettings() override;
@@ -85,7 +69,6 @@ public:
 private:
     settings::SettingsPlaces m_places;
     desk::ProgramPlace m_place;
-    results::SystemConversionFiles m_system;
     // The watched folder's news, gathered by a thread of its own.
     class FolderWatcher;
     std::unique_ptr<FolderWatcher> m_watcher;
